@@ -1,0 +1,104 @@
+// GameLogicExtended's entry point: its own verbs first, everything else to the base interpreter.
+#include "game_logic_extended.h"
+#include "text.h"
+
+namespace {
+
+bool IsOneOf(const std::string& word, std::initializer_list<std::string_view> words) {
+  for (auto w : words) {
+    if (word == w) return true;
+  }
+  return false;
+}
+
+struct LoreLine {
+  const char* key;
+  const char* line;
+};
+const LoreLine kLoreLines[] = {
+    {"crew_logs", "- Crew Debates: Logs reveal heated arguments about alien artifact"},
+    {"black_box", "- Bio-Mutations: Black box shows crew cellular changes"},
+    {"maintenance_shafts", "- Sabotage Evidence: Captain's secret orders found in maintenance"},
+    {"ai_terminal_7", "- Jump Conspiracy: Kestrova's jump was intentional experiment"},
+};
+
+}  // namespace
+
+std::string GameLogicExtended::ProcessCommand(const std::string& line) { return ProcessAdvancedCommand(line); }
+
+std::string GameLogicExtended::ProcessAdvancedCommand(const std::string& line) {
+  std::vector<std::string> words = text::Split(line, " ");
+  std::string verb = text::Lower(words[0]);
+  std::string rest;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    if (!rest.empty()) rest += ' ';
+    rest += words[i];
+  }
+
+  if (text::Lower(mCurrentRoom) == "escape_bay") {
+    std::string lowerRest = text::Lower(rest);
+    auto has = [&](std::string_view keyword) { return lowerRest.find(keyword) != std::string::npos; };
+    if (verb == "use" && has("shuttle")) return ProcessEscapeEnding();
+    if (verb == "merge" && has("aura")) return ProcessAIEnding();
+    if (verb == "stabilize" && has("reactor")) return ProcessSacrificeEnding();
+    if (verb == "take" && (has("core") || has("alien"))) return ProcessCorruptionEnding();
+  }
+
+  if (IsOneOf(verb, {"solve", "decode", "answer", "route", "power", "connect", "merge", "stabilize"})) {
+    return ProcessPuzzleCommand(verb, rest);
+  }
+  if (IsOneOf(verb, {"discover", "find"})) return ProcessHiddenLoreSearch(rest);
+  if (verb == "status") return GetGameStatus();
+  if (IsOneOf(verb, {"read", "examine"})) return ProcessReadCommand(rest);
+  if (verb == "give") return ProcessGiveCommand(rest);
+  return GameEngine::ProcessCommand(line);
+}
+
+std::string GameLogicExtended::GetGameStatus() {
+  const auto nl = text::kLineEnd;
+  auto mark = [&](std::string_view flag) { return FlagIsSet(flag) ? "✓" : "✗"; };
+
+  std::string location = text::ReplaceAll(mCurrentRoom, "_", " ");
+  if (!location.empty()) {
+    // Upper-case the first character only (it may be several bytes long).
+    std::size_t len = 1;
+    while (len < location.size() && (static_cast<unsigned char>(location[len]) & 0xC0) == 0x80) ++len;
+    std::string first = location.substr(0, len);
+    std::string upper = text::Upper(first);
+    location = upper + location.substr(len);
+  }
+
+  std::int64_t found = 0;
+  std::vector<std::string> loreLines;
+  for (const auto& [key, value] : mHiddenLore) {
+    if (!IsTrue(&value)) continue;
+    ++found;
+    for (const auto& lore : kLoreLines) {
+      if (text::EqualsNoCase(key, lore.key)) loreLines.emplace_back(lore.line);
+    }
+  }
+
+  std::string s;
+  auto line = [&](std::string_view content) {
+    s += content;
+    s += nl;
+  };
+  line("=== GAME STATUS ===");
+  line("");
+  line("Location: " + location);
+  line("");
+  line("NPC Trust Levels:");
+  line("- Lt. Jace Thorn: " + std::to_string(GetNPCTrust("jace")) + "/5");
+  line("- Dr. Selene Varrin: " + std::to_string(GetNPCTrust("selene")) + "/5");
+  line("- AURA AI: " + std::to_string(GetNPCTrust("aura")) + "/5");
+  line("");
+  line("Puzzles Solved:");
+  line(std::string("- Cryo Bay: ") + mark("cryo_puzzle_solved"));
+  line(std::string("- Engineering: ") + mark("engineering_puzzle_solved"));
+  line(std::string("- Bridge: ") + mark("bridge_puzzle_solved"));
+  line("");
+  line("Hidden Lore Discovered: " + std::to_string(found) + "/4");
+  for (const auto& l : loreLines) line(l);
+  line("");
+  return s + GetInventoryList();
+}

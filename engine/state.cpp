@@ -1,0 +1,101 @@
+// Engine state: construction, the world, trust, items and flags.
+#include "game_engine.h"
+#include "game_logic_extended.h"
+#include "text.h"
+
+namespace {
+
+struct RoomStart {
+  const char* room;
+  std::initializer_list<const char*> items;
+};
+
+// The rooms that hold items when a game starts, in the order they are set up.
+const RoomStart kStartingItems[] = {
+    {"cryo_bay", {"plasma_torch", "keycard_fragment"}},
+    {"engineering", {"toolkit"}},
+    {"crew_quarters", {"ration_pack", "crew_logs", "data_tablet"}},
+    {"medbay", {"coolant_canister", "black_box"}},
+    {"bridge", {"encrypted_keycard"}},
+};
+
+std::string ItemKey(const std::string& name) { return text::ReplaceAll(text::Lower(name), " ", "_"); }
+
+}  // namespace
+
+GameEngine::GameEngine() {
+  mCurrentRoom = "";
+  mGameEnded = false;
+  for (const char* who : {"jace", "selene", "aura"}) mNPCTrust.Set(who, std::int64_t{2});
+  for (const char* lore : {"crew_logs", "black_box", "maintenance_shafts", "ai_terminal_7"}) mHiddenLore.Set(lore, false);
+  InitializeRooms();
+  mCurrentRoom = "cryo_bay";
+}
+
+GameLogicExtended::GameLogicExtended() {
+  for (const char* flag : {"medbay_systems_cooled", "engineering_accessed", "shuttle_repaired"}) mGameFlags.Set(flag, false);
+}
+
+void GameEngine::InitializeRooms() {
+  for (const auto& start : kStartingItems) {
+    auto items = NewDictionary();
+    for (const char* item : start.items) items->Set(item, true);
+    mRoomItems.Set(start.room, items);
+  }
+  mGameFlags.Set("cryo_puzzle_solved", false);
+  mGameFlags.Set("engineering_puzzle_solved", false);
+  mGameFlags.Set("bridge_puzzle_solved", false);
+  mGameFlags.Set("power_choice", std::string());
+  mGameFlags.Set("met_jace", false);
+  mGameFlags.Set("met_selene", false);
+  mGameFlags.Set("aura_active", false);
+}
+
+std::string GameEngine::GetCurrentRoom() { return mCurrentRoom; }
+
+bool GameEngine::IsGameEnded() { return mGameEnded; }
+
+std::int64_t GameEngine::GetNPCTrust(const std::string& name) {
+  const Value* v = mNPCTrust.Find(text::Lower(name));
+  return v ? IntegerReading(*v) : 0;
+}
+
+void GameEngine::ModifyNPCTrust(const std::string& name, std::int64_t change) {
+  std::int64_t current = GetNPCTrust(name);
+  // Saturating: a loaded trust far outside 0..5 must not overflow.
+  std::int64_t sum;
+  if (__builtin_add_overflow(current, change, &sum)) sum = change > 0 ? INT64_MAX : INT64_MIN;
+  if (sum > 5) sum = 5;
+  if (sum < 0) sum = 0;
+  mNPCTrust.Set(text::Lower(name), sum);
+}
+
+bool GameEngine::HasItem(const std::string& itemName) {
+  std::string key = ItemKey(itemName);
+  if (const Value* v = mPlayerInventory.Find(key)) return IsTrue(v);
+  if (key == "keycard_fragment" || key == "keycard_fragments" || key == "fragments") {
+    for (const char* alias : {"keycard_fragment", "keycard_fragments", "fragments"}) {
+      if (IsTrue(mPlayerInventory.Find(alias))) return true;
+    }
+  }
+  return false;
+}
+
+bool GameEngine::IsItemInRoom(const std::string& itemName, const std::string& room) {
+  const Value* items = mRoomItems.Find(text::Lower(room));
+  if (!items) return false;
+  const DictionaryPtr* dict = std::get_if<DictionaryPtr>(items);
+  return dict && *dict && IsTrue((*dict)->Find(ItemKey(itemName)));
+}
+
+void GameEngine::SetGameFlag(const std::string& key, const Value& value) { mGameFlags.Set(key, value); }
+
+bool GameEngine::FlagIsSet(std::string_view key) const { return IsTrue(mGameFlags.Find(key)); }
+
+bool GameEngine::LoreFound(std::string_view key) const { return IsTrue(mHiddenLore.Find(key)); }
+
+std::string GameEngine::FlagText(std::string_view key) const {
+  const Value* v = mGameFlags.Find(key);
+  if (!v || std::holds_alternative<DictionaryPtr>(*v)) return {};
+  return TextForm(*v);
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "probe.h"
+#include "text.h"
+
+namespace {
+
+const char* const kRooms[] = {"cryo_bay", "corridor", "engineering", "crew_quarters", "medbay", "bridge", "escape_bay"};
+const char* const kOpenings[] = {
+    "The cryo bay is dimly lit with emergency lighting.",
+    "The main corridor serves as the ship's central hub.",
+    "Engineering is filled with the hum of barely functioning",
+    "The crew quarters are in disarray.",
+    "The medical bay's bio-scanners flicker intermittently.",
+    "The ship's bridge is a maze of flickering displays",
+    "The escape bay houses the ship's emergency shuttle.",
+};
+const std::string kEscapeSentence =
+    " Behind the captain's chair, you notice a sealed door marked 'ESCAPE BAY' - the ship's emergency evacuation route.";
+const std::string kOptions =
+    "\n\nAvailable Options:\n"
+    "- Use 'use shuttle' to attempt escape (requires repairs)\n"
+    "- Use 'merge with aura' to join with the AI consciousness\n"
+    "- Use 'stabilize reactor' to sacrifice yourself and seal the anomaly\n"
+    "- Use 'take alien core' to claim forbidden power (requires all hidden lore)";
+
+void SetAllFlags(Probe& g, bool v) {
+  for (const char* f : {"cryo_puzzle_solved", "engineering_puzzle_solved", "bridge_puzzle_solved"}) g.mGameFlags.Set(f, v);
+}
+
+}  // namespace
+
+TEST(RoomTexts, OpeningsVariantsAndNoWatchedWords) {
+  for (bool flags : {false, true}) {
+    Probe g;
+    SetAllFlags(g, flags);
+    for (std::size_t i = 0; i < std::size(kRooms); ++i) {
+      std::string d = g.GetRoomDescription(kRooms[i]);
+      EXPECT_TRUE(d.starts_with(kOpenings[i])) << d;
+      for (const char* word : {"trust", "puzzle", "ending"}) EXPECT_FALSE(text::ContainsNoCase(d, word)) << kRooms[i] << ": " << word;
+    }
+  }
+  Probe g;
+  EXPECT_NE(g.GetRoomDescription("cryo_bay").find("binary patterns"), std::string::npos);
+  EXPECT_NE(g.GetRoomDescription("corridor").find("Bridge access is sealed"), std::string::npos);
+  EXPECT_NE(g.GetRoomDescription("engineering").find("critical power distribution choices must be made"), std::string::npos);
+  EXPECT_EQ(g.GetRoomDescription("bridge").find(kEscapeSentence), std::string::npos);
+  SetAllFlags(g, true);
+  EXPECT_NE(g.GetRoomDescription("cryo_bay").find("exit hatch is now open"), std::string::npos);
+  EXPECT_NE(g.GetRoomDescription("corridor").find("Bridge access is now open"), std::string::npos);
+  EXPECT_NE(g.GetRoomDescription("engineering").find("power distribution has been rerouted"), std::string::npos);
+  std::string bridge = g.GetRoomDescription("bridge");
+  EXPECT_TRUE(bridge.ends_with("consoles." + kEscapeSentence + "\n\nYou can see: encrypted keycard.")) << bridge;
+}
+
+TEST(RoomTexts, ItemListsAndUnknownRooms) {
+  Probe g;
+  std::string cryo = g.GetRoomDescription("CRYO_BAY");
+  EXPECT_TRUE(cryo.ends_with("blinks with binary patterns.\n\nYou can see: plasma torch, keycard fragments.")) << cryo;
+  EXPECT_TRUE(g.GetRoomDescription("crew_quarters").ends_with("\n\nYou can see: ration pack, crew logs, data tablet."));
+  EXPECT_EQ(g.GetRoomDescription("corridor").find("You can see"), std::string::npos);
+  EXPECT_TRUE(g.GetRoomDescription("escape_bay").ends_with(kOptions));
+  EXPECT_EQ(g.GetRoomDescription("cryo bay"), "You are in an unknown location.");
+
+  // The last item taken: the list and the empty line before it go.
+  auto medbay = std::get<DictionaryPtr>(*g.mRoomItems.Find("medbay"));
+  medbay->Set("coolant_canister", false);
+  EXPECT_TRUE(g.GetRoomDescription("medbay").ends_with("ship systems.\n\nYou can see: black box."));
+  medbay->Set("black_box", false);
+  std::string empty = g.GetRoomDescription("medbay");
+  EXPECT_TRUE(empty.ends_with("metallic scent of ship systems.")) << empty;
+
+  // A room the world does not know still shows its list after the unknown-location text.
+  auto galley = NewDictionary();
+  galley->Set("spoon", true);
+  g.mRoomItems.Set("galley", galley);
+  EXPECT_EQ(g.GetRoomDescription("Galley"), "You are in an unknown location.\n\nYou can see: spoon.");
+
+  // A loaded state without its flags reads them as not set.
+  g.mGameFlags.Clear();
+  EXPECT_NE(g.GetRoomDescription("cryo_bay").find("binary patterns"), std::string::npos);
+}
+
+TEST(InventoryAndLore, ListsCountsAndStatusLine) {
+  Probe g;
+  EXPECT_EQ(g.GetInventoryList(), "Your inventory is empty.");
+  EXPECT_EQ(g.GetInventoryCount(), 0);
+  g.mPlayerInventory.Set("plasma_torch", true);
+  EXPECT_EQ(g.GetInventoryList(), "plasma torch");
+  g.mPlayerInventory.Set("keycard_fragment", true);
+  g.mPlayerInventory.Set("toolkit", false);
+  EXPECT_EQ(g.GetInventoryList(), "plasma torch, keycard fragment");
+  EXPECT_EQ(g.GetInventoryCount(), 2);
+  g.mPlayerInventory.Set("plasma_torch", false);
+  g.mPlayerInventory.Set("keycard_fragment", false);
+  EXPECT_EQ(g.GetInventoryList(), "Your inventory is empty.");
+  EXPECT_EQ(g.GetInventoryCount(), 0);
+
+  EXPECT_EQ(g.GetLoreStatus(), "Lore: 0/4");
+  g.mHiddenLore.Set("crew_logs", true);
+  EXPECT_EQ(g.GetLoreStatus(), "Lore: 1/4 (Crew Debates)");
+  g.mHiddenLore.Set("AI_TERMINAL_7", true);
+  g.mHiddenLore.Set("secret_room", true);
+  EXPECT_EQ(g.GetLoreStatus(), "Lore: 3/4 (Crew Debates, Jump Conspiracy)");
+}
