@@ -1,0 +1,41 @@
+#include "file_type.h"
+
+#include <QStringList>
+#include <memory>
+
+QString FileType::ToText() {
+  if (!registered_) {
+    // Qt has no run-time type registry: the system learns of the type from the installed
+    // desktop entry (Linux) or the bundle's Info.plist (macOS). Registering is recorded here once.
+    registered_ = true;
+    ++registrations_;
+  }
+  return name;
+}
+
+QString FileType::Patterns() const {
+  QStringList patterns;
+  for (const QString& ext : extensions.split(';', Qt::SkipEmptyParts)) patterns << "*" + ext.trimmed();
+  return patterns.join(' ');
+}
+
+namespace FileTypeGroup1 {
+namespace {
+std::unique_ptr<FileType> gJson;
+}
+
+void Initialize() {
+  gJson = std::make_unique<FileType>();
+  gJson->name = "application/Json";
+  gJson->extensions = ".json";
+  gJson->macType = "";
+  gJson->macCreator = "";
+  gJson->mimeType = "";
+  gJson->imported = true;
+  gJson->conformsTo = ", public.data";
+  (void)gJson->ToText();  // for its effect: registration
+}
+
+FileType* Json() { return gJson.get(); }
+
+}  // namespace FileTypeGroup1

@@ -1,0 +1,33 @@
+#pragma once
+// File type declarations, and the application's one group of them.
+#include <QString>
+
+class FileType {
+ public:
+  QString name;            // display name; also the text file dialogs filter by
+  QString extensions;      // ";"-separated, each with its dot: ".json"
+  QString macType;
+  QString macCreator;
+  QString mimeType;
+  bool imported = false;   // a type the application uses rather than owns
+  QString conformsTo;
+  QString uti;
+
+  // The text form: registers the type with the platform the first time, then yields its name.
+  QString ToText();
+  bool IsRegistered() const { return registered_; }
+  int RegistrationCount() const { return registrations_; }
+  // Dialog patterns for the extensions: ".json" gives "*.json".
+  QString Patterns() const;
+
+ private:
+  bool registered_ = false;
+  int registrations_ = 0;
+};
+
+namespace FileTypeGroup1 {
+// Declares and registers the save-file type; run once during start-up, before any window.
+void Initialize();
+// The save-file type, or null before Initialize has run.
+FileType* Json();
+}  // namespace FileTypeGroup1

@@ -1,0 +1,27 @@
+#pragma once
+// The thin platform layer: the modal dialogs and the web browser that the windows reach.
+// Everything goes through one interface so that tests can stand in for the person.
+#include <QString>
+
+class FileType;
+
+class PlatformUi {
+ public:
+  virtual ~PlatformUi() = default;
+
+  // A modal message box with the text and an OK button.
+  virtual void ShowMessage(const QString& text) = 0;
+  // A modal message dialog with a message, an explanation, an action button with the given caption
+  // and a cancel button with the platform's caption. True only when the action button was chosen.
+  virtual bool Confirm(const QString& message, const QString& explanation, const QString& actionCaption) = 0;
+  // File dialogs filtered to the given type. The chosen path, or the empty text when cancelled.
+  virtual QString AskSaveFile(const QString& title, const QString& suggestedName, FileType* filter) = 0;
+  virtual QString AskOpenFile(const QString& title, FileType* filter) = 0;
+  // Opens a web address in the user's default browser.
+  virtual void OpenUrl(const QString& address) = 0;
+};
+
+// The platform in use: the real one unless a test installed its own.
+PlatformUi& Platform();
+// Installs a stand-in (or, with nullptr, the real platform again). The caller keeps ownership.
+void SetPlatform(PlatformUi* ui);
