@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (in build-bench/) and prints every figure on its own line,
+# "name: value unit", then the ratios and the targets. A copy goes to bench/out/last-run.txt.
+#   bash bench/run.sh            all figures
+#   RUNS=21 bash bench/run.sh    more start-up runs (default 11)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+BUILD=${BENCH_BUILD:-$ROOT/build-bench}
+RUNS=${RUNS:-11}
+JOBS=${JOBS:-4}
+mkdir -p bench/out
+OUT=$ROOT/bench/out/last-run.txt
+LOG=$ROOT/bench/out/last-run.log
+: >"$LOG"
+
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTRELLE_BENCH=ON -DVANTRELLE_TESTS=OFF >>"$LOG"
+cmake --build "$BUILD" -j "$JOBS" >>"$LOG"
+
+WORK=$(mktemp -d)
+XPID=""
+cleanup() {
+  [ -n "$XPID" ] && kill "$XPID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# Every program runs with a home of its own, so no quick save or setting of the user's is touched.
+export HOME=$WORK/home XDG_DATA_HOME=$WORK/home/.local/share XDG_CONFIG_HOME=$WORK/home/.config
+export XDG_CACHE_HOME=$WORK/home/.cache XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+FIGURES=$WORK/figures
+: >"$FIGURES"
+figure() { echo "$1: $2 $3" | tee -a "$FIGURES"; }
+value() { awk -v n="$1:" '$1 == n { print $2 }' "$FIGURES"; }
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a != "" && b != "" && b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+
+{
+echo "# $(date '+%Y-%m-%d %H:%M') on $(nproc) x $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
+
+# The engine and the save text.
+"$BUILD/bench/engine_bench" 2>>"$LOG" | tee -a "$FIGURES"
+[ -x "$BUILD/bench/save_bench" ] && "$BUILD/bench/save_bench" >>"$LOG" 2>&1
+
+# The window's round trip on the offscreen platform.
+if [ -x "$BUILD/bench/window_round_trip" ]; then
+  QT_QPA_PLATFORM=offscreen "$BUILD/bench/window_round_trip" 2>>"$LOG" | tee -a "$FIGURES"
+fi
+
+# Start-up and peak memory on an X display, watched from outside.
+APP=$BUILD/app/vantrelle
+BARE=$BUILD/bench/bare_window
+exec 3>"$WORK/display"
+Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp >>"$LOG" 2>&1 &
+XPID=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -1 "$WORK/display")"
+unset QT_QPA_PLATFORM
+
+# One program, RUNS times: start-up median in ms, peak memory median in MB, once the window has
+# been up for SETTLE ms.
+startup() {
+  local name=$1 settle=$2 program=$3 times=() peaks=() out
+  "$BUILD/bench/startup_watch" "$settle" "$program" >/dev/null 2>>"$LOG"  # warm the caches
+  for _ in $(seq "$RUNS"); do
+    out=$("$BUILD/bench/startup_watch" "$settle" "$program" 2>>"$LOG")
+    times+=("$(awk '$1 == "startup_ms" { print $2 }' <<<"$out")")
+    peaks+=("$(awk '$1 == "peak_kb" { printf "%.1f", $2 / 1024 }' <<<"$out")")
+  done
+  figure "startup_${name}_median" "$(printf '%s\n' "${times[@]}" | median)" ms
+  figure "peak_memory_${name}" "$(printf '%s\n' "${peaks[@]}" | median)" MB
+}
+startup bare_window 500 "$BARE"
+if [ -x "$APP" ]; then
+  startup vantrelle 500 "$APP"
+  # The game window follows the splash after its three seconds: memory once it is up too.
+  out=$("$BUILD/bench/startup_watch" 4500 "$APP" 2>>"$LOG")
+  figure peak_memory_vantrelle_game_window "$(awk '$1 == "peak_kb" { printf "%.1f", $2 / 1024 }' <<<"$out")" MB
+fi
+
+echo "# ratios"
+figure window_round_trip_100000_vs_100 \
+  "$(ratio "$(value window_round_trip_100000_median)" "$(value window_round_trip_100_median)")" x
+figure startup_vantrelle_vs_bare_window \
+  "$(ratio "$(value startup_vantrelle_median)" "$(value startup_bare_window_median)")" x
+figure peak_memory_vantrelle_vs_bare_window \
+  "$(ratio "$(value peak_memory_vantrelle)" "$(value peak_memory_bare_window)")" x
+
+echo "# targets"
+target() {  # name, figure, limit
+  local v
+  v=$(value "$2")
+  if [ -z "$v" ] || [ "$v" = n/a ]; then echo "$1: not measured"
+  elif awk -v v="$v" -v l="$3" 'BEGIN { exit !(v <= l) }'; then echo "$1: met ($v <= $3)"
+  else echo "$1: MISSED ($v > $3)"; fi
+}
+target "engine command <= 5 us" engine_command_median 5
+target "save write+read <= 50 us" save_write_read_median 50
+target "window round trip at 100000 blocks <= 4 ms" window_round_trip_100000_median 4
+target "window round trip 100000 vs 100 <= 1.5 x" window_round_trip_100000_vs_100 1.5
+target "start-up vs bare window <= 1.3 x" startup_vantrelle_vs_bare_window 1.3
+target "peak memory vs bare window <= 1.3 x" peak_memory_vantrelle_vs_bare_window 1.3
+} | tee "$OUT"
