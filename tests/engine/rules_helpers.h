@@ -259,6 +259,24 @@ struct Game : Probe {
   bool FlagOn(const char* key) const { return IsTrue(mGameFlags.Find(key)); }
   bool LoreOn(const char* key) const { return IsTrue(mHiddenLore.Find(key)); }
   std::int64_t TrustOf(const char* who) { return GetNPCTrust(who); }
+
+  // The whole state as one text, to show that a reply changed nothing.
+  std::string Snapshot() const {
+    std::string s = mCurrentRoom + (mGameEnded ? " ended" : " playing");
+    for (const Dictionary* d : {&mGameFlags, &mHiddenLore, &mNPCTrust, &mPlayerInventory}) s += " |" + Dump(*d);
+    return s + " |" + Dump(mRoomItems);
+  }
+
+ private:
+  static std::string Dump(const Dictionary& d) {
+    std::string s;
+    for (const auto& [key, value] : d) {
+      s += " " + key + "=";
+      const DictionaryPtr* nested = std::get_if<DictionaryPtr>(&value);
+      s += nested ? "{" + Dump(**nested) + " }" : TextForm(value);
+    }
+    return s;
+  }
 };
 
 }  // namespace rules
