@@ -257,6 +257,7 @@ struct Game : Probe {
   bool Holds(const char* key) const { return IsTrue(mPlayerInventory.Find(key)); }
   bool InInventory(const char* key) const { return mPlayerInventory.HasKey(key); }
   bool FlagOn(const char* key) const { return IsTrue(mGameFlags.Find(key)); }
+  std::string PowerChoice() const { return FlagText("power_choice"); }
   bool LoreOn(const char* key) const { return IsTrue(mHiddenLore.Find(key)); }
   std::int64_t TrustOf(const char* who) { return GetNPCTrust(who); }
 
