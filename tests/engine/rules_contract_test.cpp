@@ -151,3 +151,34 @@ TEST(RulesContract, WordsAreFoundInsideLongerWordsAndInAnyCase) {
   EXPECT_EQ(rules::WordsIn("[Jace's Trust Increased]"), rules::kTrust | rules::kTrustUp);
   EXPECT_EQ(rules::WordsIn("truth, tryst, pendant"), rules::kNone);
 }
+
+// A loaded state may lack flags, lore, trust and room dictionaries, or hold odd values: every
+// rule still answers with one of its replies, and what is missing reads as not set.
+TEST(RulesContract, AStateWithoutFlagsOrLoreStillAnswers) {
+  const char* rooms[] = {"cryo_bay", "corridor", "engineering", "crew_quarters", "medbay", "bridge", "escape_bay"};
+  const char* lines[] = {"take plasma torch", "use plasma torch", "use data tablet", "use encrypted keycard",
+                         "use ration pack", "use fragments", "talk to jace", "talk to selene", "talk to aura",
+                         "give black box to aura", "give plasma torch to jace", "give crew logs to selene",
+                         "solve binary", "route power to life", "answer dark matter", "find logs", "read black box",
+                         "use shuttle", "merge with aura", "stabilize reactor", "take alien core", "status", "look"};
+  for (const char* room : rooms) {
+    Game g;
+    g.mGameFlags.Clear();
+    g.mNPCTrust.Clear();
+    g.mHiddenLore.Set("crew_logs", std::string("maybe"));
+    g.mRoomItems.Set("cryo_bay", true);  // not a dictionary
+    g.At(room).Hold({"plasma_torch", "data_tablet", "encrypted_keycard", "ration_pack", "keycard_fragment",
+                     "black_box", "crew_logs"});
+    for (const char* line : lines) {
+      g.Say(line);
+      EXPECT_NE(g.kind, "") << room << ": " << line;
+    }
+  }
+  Game g;
+  g.mGameFlags.Clear();
+  g.At("bridge").Hold({"data_tablet"});
+  EXPECT_EQ(g.Say("talk to aura"), "AURA is not accessible from here.");
+  g.Say("use data tablet");
+  EXPECT_EQ(g.kind, "tablet-wake");
+  EXPECT_TRUE(g.FlagOn("aura_active"));
+}
