@@ -1,5 +1,5 @@
 # make run  - install what is missing, build, and start the game
-# make test - install what is missing, build, and run every test
+# make test - install what is missing, build, and run every test (and the engine tests under sanitizers)
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
@@ -17,6 +17,7 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) bash tests/sanitize/run.sh
 
 bench: setup
 	bash bench/run.sh
