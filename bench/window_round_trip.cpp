@@ -1,0 +1,81 @@
+// The game window's round trip on the offscreen platform: a command typed into the field and sent
+// with Return, until its reply is in the output, the labels are refreshed, the automatic quick
+// save is written and the window is painted; with 100 and with 100,000 blocks already shown.
+#include <QApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "figures.h"
+#include "winMain.h"
+
+struct WinMainProbe {
+  static void AddGameText(winMain& w, const QString& block) { w.AddGameText(block); }
+};
+
+namespace {
+
+// A block of about 200 characters over three lines, like a room description.
+const QString kBlock = QString("You stand in the corridor. Emergency lights pulse red along the walls.\n") +
+                       "Doors lead west to engineering, east to the crew quarters, south to the medbay.\n" +
+                       "A sealed door to the bridge waits at the far end.";
+
+// The status report mentions trust and puzzles, so each one also writes the quick save.
+const QString kCommand = "status";
+
+void BM_RoundTrip(benchmark::State& state) {
+  const auto blocks = state.range(0);
+  winMain* window = winMain::Instance();
+  window->show();
+  QApplication::processEvents();
+  QPlainTextEdit* output = window->txtGameOutput();
+  QLineEdit* field = window->txtCommandInput();
+  output->clear();
+  for (std::int64_t i = 0; i < blocks; ++i) WinMainProbe::AddGameText(*window, kBlock);
+  QApplication::processEvents();
+
+  std::vector<double> samples;
+  for (auto _ : state) {
+    // Typing is the player's part; the round trip starts with Return.
+    QTest::keyClicks(field, kCommand);
+    QApplication::processEvents();
+    const int end = output->document()->characterCount() - 1;
+
+    samples.push_back(figures::TimeNs([&] {
+      QTest::keyClick(field, Qt::Key_Return);
+      window->repaint();  // the frame the player sees: output, labels and field
+    }));
+
+    // Take the echo and the reply off again, so every round starts with the same number of blocks.
+    QTextCursor tail(output->document());
+    tail.setPosition(end);
+    tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    tail.removeSelectedText();
+    QApplication::processEvents();
+  }
+  if (output->document()->blockCount() < blocks) state.SkipWithError("the output lost blocks");
+  const QString quickSave =
+      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Vantrelle/quicksave.json";
+  if (!QFile::exists(quickSave)) state.SkipWithError("no quick save was written");
+  figures::Set("window_round_trip_" + std::to_string(blocks) + "_median", figures::Median(samples) / 1e6, "ms");
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_RoundTrip)->Arg(100)->Arg(100000)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The quick save goes to a folder of its own, never to the user's.
+  QTemporaryDir home;
+  qputenv("HOME", home.path().toUtf8());
+  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+  QApplication app(argc, argv);
+  return figures::RunAndPrint(argc, argv);
+}
