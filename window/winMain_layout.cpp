@@ -24,8 +24,11 @@ constexpr int kLeftRightBottom = AnchoredPlacement::kLeft | AnchoredPlacement::k
 constexpr int kRightBottom = AnchoredPlacement::kRight | AnchoredPlacement::kBottom;
 constexpr int kLeftBottom = AnchoredPlacement::kLeft | AnchoredPlacement::kBottom;
 
+// Font sizes are in layout units, the units the control rectangles use, so the design's text fits
+// its controls at any screen density (Qt's points would be a third larger at 96 dpi).
+
 // "Courier" where the machine has it, otherwise the fixed-pitch font Qt offers.
-QFont CourierFont(int pointSize) {
+QFont CourierFont(int size) {
   QFont font;
   if (QFontDatabase::families().contains("Courier", Qt::CaseInsensitive)) {
     font = QFont("Courier");
@@ -34,14 +37,14 @@ QFont CourierFont(int pointSize) {
   }
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
-  font.setPointSize(pointSize);
+  font.setPixelSize(size);
   font.setBold(false);
   return font;
 }
 
-QFont SystemFont(int pointSize, bool bold) {
+QFont SystemFont(int size, bool bold) {
   QFont font = QApplication::font();
-  font.setPointSize(pointSize);
+  font.setPixelSize(size);
   font.setBold(bold);
   return font;
 }
@@ -54,6 +57,10 @@ void SetColours(QWidget* control, std::optional<QColor> background, QColor text)
   }
   palette.setColor(QPalette::Text, text);
   palette.setColor(QPalette::WindowText, text);
+  // Qt derives the hint's colour from the default text colour; keep it readable on a dark field.
+  QColor hint = text;
+  hint.setAlpha(128);
+  palette.setColor(QPalette::PlaceholderText, hint);
   control->setPalette(palette);
 }
 
@@ -65,12 +72,12 @@ QPushButton* MakeButton(QWidget* window, const char* name, const QString& captio
   return button;
 }
 
-QLabel* MakeLabel(QWidget* window, const char* name, QColor colour, int pointSize, const QString& text) {
+QLabel* MakeLabel(QWidget* window, const char* name, QColor colour, int size, const QString& text) {
   auto* label = new QLabel(window);
   label->setObjectName(name);
   SetColours(label, std::nullopt, colour);
   label->setAutoFillBackground(false);
-  label->setFont(SystemFont(pointSize, true));
+  label->setFont(SystemFont(size, true));
   label->setText(text);
   label->setTextFormat(Qt::PlainText);
   label->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -30,14 +30,14 @@ TEST_F(Layout, WindowSettingsAndColours) {
 TEST_F(Layout, FontsHintsAndControlSettings) {
   for (QWidget* w : std::initializer_list<QWidget*>{window->txtGameOutput(), window->txtCommandInput()}) {
     EXPECT_TRUE(QFontInfo(w->font()).fixedPitch()) << w->objectName().toStdString();
-    EXPECT_EQ(w->font().pointSize(), 18);
+    EXPECT_EQ(w->font().pixelSize(), 18);
   }
-  EXPECT_EQ(window->lblStatus()->font().pointSize(), 14);
+  EXPECT_EQ(window->lblStatus()->font().pixelSize(), 14);
   EXPECT_TRUE(window->lblStatus()->font().bold());
   for (QWidget* w : std::initializer_list<QWidget*>{window->btnSubmit(), window->lblInventory(),
                                                     window->lblLoreStatus(), window->btnNewGame(), window->btnSave(),
                                                     window->btnLoad(), window->btnLicense(), window->btnAbout()}) {
-    EXPECT_EQ(w->font().pointSize(), 12) << w->objectName().toStdString();
+    EXPECT_EQ(w->font().pixelSize(), 12) << w->objectName().toStdString();
     EXPECT_TRUE(w->font().bold()) << w->objectName().toStdString();
   }
 
