@@ -21,6 +21,11 @@ TEST_F(Console, ReturnAndSubmitEchoTheLineAndShowTheReply) {
   QTest::mouseClick(window->btnSubmit(), Qt::LeftButton);
   EXPECT_EQ(Output(), "> Look North\n\nfirst reply\n\n> inventory\n\nsecond reply");
 
+  // The keypad's Enter is not Return: it sends nothing.
+  QTest::keyClicks(window->txtCommandInput(), "help");
+  QTest::keyClick(window->txtCommandInput(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(window->txtCommandInput()->text(), "help");
+
   // The engine gets the line trimmed, in the letter case typed.
   EXPECT_EQ(game.linesReceived, (std::vector<std::string>{"Look North", "inventory"}));
 }

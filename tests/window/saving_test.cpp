@@ -152,6 +152,16 @@ TEST_F(Saving, QuickloadWithoutAQuickSaveOrWithARefusedOne) {
   EXPECT_EQ(Output(), before);
   EXPECT_EQ(WinMainProbe::Game(*window).get(), &game);
   EXPECT_TRUE(game.linesReceived.empty());
+
+  // A quick save that cannot be read reports the platform's reason.
+  QFile::remove(QuickSavePath());
+  QDir().mkpath(QuickSavePath());
+  Type("quickload");
+  ASSERT_EQ(platform.messages.size(), 3);
+  EXPECT_TRUE(platform.messages[2].startsWith("Error loading quick save: "));
+  EXPECT_GT(platform.messages[2].size(), QString("Error loading quick save: ").size());
+  EXPECT_EQ(Output(), before);
+  EXPECT_EQ(WinMainProbe::Game(*window).get(), &game);
 }
 
 TEST_F(Saving, QuicksaveGoesToTheApplicationDataFolder) {
