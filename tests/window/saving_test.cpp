@@ -23,6 +23,7 @@ class Saving : public WindowTest {
 
 struct Roomed : GameLogicExtended {
   using GameEngine::mCurrentRoom;
+  using GameEngine::mGameEnded;
   using GameEngine::mPlayerInventory;
 };
 
@@ -231,6 +232,23 @@ TEST_F(Saving, QuickloadRestoresTheQuickSavedGame) {
   EXPECT_EQ(Output(), "=== QUICK SAVE LOADED ===\n\n" + room);
   EXPECT_EQ(window->lblStatus()->text(), "Location: Engineering");
   EXPECT_EQ(window->txtCommandInput()->text(), "");
+}
+
+TEST_F(Saving, AnEndedGameLoadsPlayableUntilTheNextReply) {
+  if (!EngineSavesText()) GTEST_SKIP() << "the engine writes no save text yet";
+  auto owned = std::make_unique<Roomed>();
+  owned->mCurrentRoom = "escape_bay";
+  owned->mGameEnded = true;
+  WinMainProbe::Game(*window) = std::move(owned);
+  Type("quicksave");
+  QTest::mouseClick(window->btnNewGame(), Qt::LeftButton);
+
+  Type("quickload");
+  ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join('|').toStdString();
+  EXPECT_TRUE(window->txtCommandInput()->isEnabled());
+  Type("look");
+  EXPECT_TRUE(Output().contains("\n\n\n=== GAME OVER ===\n"));
+  EXPECT_FALSE(window->txtCommandInput()->isEnabled());
 }
 
 }  // namespace
