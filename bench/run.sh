@@ -44,16 +44,23 @@ echo "# $(date '+%Y-%m-%d %H:%M') on $(nproc) x $(grep -m1 'model name' /proc/cp
 "$BUILD/bench/engine_bench" 2>>"$LOG" | tee -a "$FIGURES"
 [ -x "$BUILD/bench/save_bench" ] && "$BUILD/bench/save_bench" >>"$LOG" 2>&1
 
-# The window's round trip on the offscreen platform.
+# The window's round trip on the offscreen platform. The window maximises itself, so the screen
+# decides how much is painted: a full-HD screen gives the figures, Qt's default 800 x 600 screen a
+# second set for comparison.
 if [ -x "$BUILD/bench/window_round_trip" ]; then
-  QT_QPA_PLATFORM=offscreen "$BUILD/bench/window_round_trip" 2>>"$LOG" | tee -a "$FIGURES"
+  echo '{"screens":[{"name":"hd","x":0,"y":0,"width":1920,"height":1080,"logicalDpiX":96,"logicalDpiY":96}]}' \
+    >"$WORK/screen.json"
+  QT_QPA_PLATFORM="offscreen:configfile=$WORK/screen.json" "$BUILD/bench/window_round_trip" 2>>"$LOG" \
+    | tee -a "$FIGURES"
+  QT_QPA_PLATFORM=offscreen "$BUILD/bench/window_round_trip" 2>>"$LOG" | sed 's/^\([a-z_0-9]*\):/\1_screen_800x600:/' \
+    | tee -a "$FIGURES"
 fi
 
 # Start-up and peak memory on an X display, watched from outside.
 APP=$BUILD/app/vantrelle
 BARE=$BUILD/bench/bare_window
 exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp >>"$LOG" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >>"$LOG" 2>&1 &
 XPID=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done

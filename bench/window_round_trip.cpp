@@ -39,17 +39,20 @@ void BM_RoundTrip(benchmark::State& state) {
   for (std::int64_t i = 0; i < blocks; ++i) WinMainProbe::AddGameText(*window, kBlock);
   QApplication::processEvents();
 
-  std::vector<double> samples;
+  std::vector<double> samples, handling, painting;  // the round trip, and its two parts
   for (auto _ : state) {
     // Typing is the player's part; the round trip starts with Return.
     QTest::keyClicks(field, kCommand);
     QApplication::processEvents();
     const int end = output->document()->characterCount() - 1;
 
-    samples.push_back(figures::TimeNs([&] {
-      QTest::keyClick(field, Qt::Key_Return);
-      window->repaint();  // the frame the player sees: output, labels and field
-    }));
+    // Return: the echo, the engine, the reply, the labels and the quick save.
+    const double a = figures::TimeNs([&] { QTest::keyClick(field, Qt::Key_Return); });
+    // The frame the player sees: output, labels and field.
+    const double b = figures::TimeNs([&] { window->repaint(); });
+    handling.push_back(a);
+    painting.push_back(b);
+    samples.push_back(a + b);
 
     // Take the echo and the reply off again, so every round starts with the same number of blocks.
     QTextCursor tail(output->document());
@@ -62,7 +65,11 @@ void BM_RoundTrip(benchmark::State& state) {
   const QString quickSave =
       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Vantrelle/quicksave.json";
   if (!QFile::exists(quickSave)) state.SkipWithError("no quick save was written");
+  figures::Set("window_width", window->width(), "px");
+  figures::Set("window_height", window->height(), "px");
   figures::Set("window_round_trip_" + std::to_string(blocks) + "_median", figures::Median(samples) / 1e6, "ms");
+  figures::Set("window_round_trip_" + std::to_string(blocks) + "_return_part", figures::Median(handling) / 1e6, "ms");
+  figures::Set("window_round_trip_" + std::to_string(blocks) + "_paint_part", figures::Median(painting) / 1e6, "ms");
   window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
