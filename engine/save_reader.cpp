@@ -49,8 +49,20 @@ std::vector<std::string_view> SplitMembers(std::string_view body) {
     }
   }
   std::string_view last = body.substr(start);
-  if (!text::Trim(last).empty()) parts.push_back(last);
+  if (!text::TrimView(last).empty()) parts.push_back(last);
   return parts;
+}
+
+// Calls `each` with every piece of the text between "|" separators, empty pieces included.
+template <typename Each>
+void ForEachPiece(std::string_view list, Each each) {
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t bar = list.find('|', start);
+    each(list.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+    if (bar == std::string_view::npos) return;
+    start = bar + 1;
+  }
 }
 
 }  // namespace
@@ -118,37 +130,35 @@ Dictionary GameEngine::ParseJSONAtDepth(std::string_view objectText, int depth) 
     if (depth > kMaxNesting) throw RuntimeError("save text nested too deeply");
     Dictionary result;
 
-    std::string trimmed = text::Trim(objectText);
-    std::string_view body = trimmed;
+    std::string_view body = text::TrimView(objectText);
     if (!body.empty() && body.front() == '{') body.remove_prefix(1);
     if (!body.empty() && body.back() == '}') body.remove_suffix(1);
 
     for (std::string_view rawPart : SplitMembers(body)) {
-      std::string part = text::Trim(rawPart);
+      std::string_view part = text::TrimView(rawPart);
       std::size_t colon = part.find(':');
-      if (colon == std::string::npos || colon == 0) continue;
+      if (colon == std::string_view::npos || colon == 0) continue;
 
-      std::string key = text::Trim(std::string_view(part).substr(0, colon));
+      std::string_view key = text::TrimView(part.substr(0, colon));
       if (!key.empty() && key.front() == '"' && key.back() == '"') {
-        key = key.size() >= 2 ? key.substr(1, key.size() - 2) : std::string();
+        key = key.size() >= 2 ? key.substr(1, key.size() - 2) : std::string_view();
       }
 
-      std::string valueText = text::Trim(std::string_view(part).substr(colon + 1));
+      std::string_view valueText = text::TrimView(part.substr(colon + 1));
       Value value;
       if (IsWordNoCase(valueText, "true")) {
         value = true;
       } else if (IsWordNoCase(valueText, "false")) {
         value = false;
       } else if (!valueText.empty() && valueText.front() == '"' && valueText.back() == '"') {
-        std::string_view inner =
-            valueText.size() >= 2 ? std::string_view(valueText).substr(1, valueText.size() - 2) : std::string_view();
+        std::string_view inner = valueText.size() >= 2 ? valueText.substr(1, valueText.size() - 2) : std::string_view();
         value = text::ReplaceAll(inner, "\\\"", "\"");
       } else if (!valueText.empty() && valueText.front() == '{') {
         value = std::make_shared<Dictionary>(ParseJSONAtDepth(valueText, depth + 1));
       } else if (auto n = ParseInt64(valueText)) {
         value = *n;
       } else {
-        value = std::move(valueText);
+        value = std::string(valueText);
       }
       result.Set(key, std::move(value));
     }
@@ -161,27 +171,26 @@ Dictionary GameEngine::ParseJSONAtDepth(std::string_view objectText, int depth) 
 Dictionary GameEngine::DeserializeDictionary(const std::string& entryList) {
   Dictionary result;
   if (entryList.empty()) return result;
-  for (const std::string& piece : text::Split(entryList, "|")) {
+  ForEachPiece(entryList, [&](std::string_view piece) {
     std::size_t eq = piece.find('=');
-    if (eq == std::string::npos || eq == 0) continue;
-    result.Set(std::string_view(piece).substr(0, eq), ListValue(std::string_view(piece).substr(eq + 1)));
-  }
+    if (eq == std::string_view::npos || eq == 0) return;
+    result.Set(piece.substr(0, eq), ListValue(piece.substr(eq + 1)));
+  });
   return result;
 }
 
 Dictionary GameEngine::DeserializeRoomItems(const std::string& roomItemList) {
   Dictionary result;
   if (roomItemList.empty()) return result;
-  for (const std::string& piece : text::Split(roomItemList, "|")) {
+  ForEachPiece(roomItemList, [&](std::string_view piece) {
     std::size_t eq = piece.find('=');
     std::size_t colon = piece.find(':');
-    if (eq == std::string::npos || eq == 0 || colon == std::string::npos || colon == 0) continue;
+    if (eq == std::string_view::npos || eq == 0 || colon == std::string_view::npos || colon == 0) return;
     // The writer puts the colon before the "="; a piece with them the other way round names no item.
-    if (eq < colon) continue;
-    std::string_view view = piece;
-    std::string_view room = view.substr(0, colon);
-    std::string_view item = view.substr(colon + 1, eq - colon - 1);
-    bool present = IsWordNoCase(view.substr(eq + 1), "true");
+    if (eq < colon) return;
+    std::string_view room = piece.substr(0, colon);
+    std::string_view item = piece.substr(colon + 1, eq - colon - 1);
+    bool present = IsWordNoCase(piece.substr(eq + 1), "true");
 
     Value* slot = result.Find(room);
     if (slot == nullptr) {
@@ -190,6 +199,6 @@ Dictionary GameEngine::DeserializeRoomItems(const std::string& roomItemList) {
     }
     // Only this reader fills the dictionary, so every room's value is a dictionary.
     std::get<DictionaryPtr>(*slot)->Set(item, present);
-  }
+  });
   return result;
 }
