@@ -4,7 +4,6 @@
 // timestamp aside).
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <variant>
 
@@ -59,9 +58,14 @@ inline ::testing::AssertionResult SameEntries(const Dictionary& expected, const 
 }
 
 // The save text with the timestamp's value blanked out.
-inline std::string WithoutTimestamp(const std::string& saveText) {
-  static const std::regex timestamp("\"timestamp\":\"[^\"]*\"");
-  return std::regex_replace(saveText, timestamp, "\"timestamp\":\"\"");
+inline std::string WithoutTimestamp(std::string saveText) {
+  const std::string open = "\"timestamp\":\"";
+  std::size_t at = saveText.find(open);
+  if (at == std::string::npos) return saveText;
+  at += open.size();
+  std::size_t end = saveText.find('"', at);
+  if (end != std::string::npos) saveText.erase(at, end - at);
+  return saveText;
 }
 
 }  // namespace round_trip
