@@ -32,7 +32,15 @@ rm -rf "$BUILD_DIR/corpus" "$BUILD_DIR/artifacts"
 mkdir -p "$BUILD_DIR/corpus" "$BUILD_DIR/artifacts"
 cp tests/fuzz/corpus/* "$BUILD_DIR/corpus/"
 
-echo "fuzz: running the save text reader fuzzer for ${SECONDS_TO_RUN}s"
+echo "fuzz: running the save text reader fuzzer for ${SECONDS_TO_RUN}s (log: $BUILD_DIR/fuzz.log)"
+status=0
 "$BUILD_DIR/tests/fuzz/save_reader_fuzzer" "$BUILD_DIR/corpus" \
   -max_total_time="$SECONDS_TO_RUN" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$BUILD_DIR/artifacts/" -print_final_stats=1
+  -artifact_prefix="$BUILD_DIR/artifacts/" -print_final_stats=1 > "$BUILD_DIR/fuzz.log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  tail -n 60 "$BUILD_DIR/fuzz.log"
+  echo "fuzz: FAILED; the input that broke the reader is in $BUILD_DIR/artifacts/"
+  exit "$status"
+fi
+grep -E '^(Done|stat::)' "$BUILD_DIR/fuzz.log" || true
+echo "fuzz: passed"
