@@ -11,13 +11,12 @@
 #include <memory>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "probe.h"
+#include "round_trip.h"
 
 namespace {
 
@@ -142,53 +141,8 @@ class CommandGenerator {
   std::size_t guideStep_ = kGuide.size() + 1;  // no guided game at first
 };
 
-std::string Describe(const Value& v) {
-  std::ostringstream s;
-  if (const bool* b = std::get_if<bool>(&v)) s << "bool " << (*b ? "true" : "false");
-  else if (const std::int64_t* i = std::get_if<std::int64_t>(&v)) s << "int " << *i;
-  else if (const std::string* t = std::get_if<std::string>(&v)) s << "text \"" << *t << "\"";
-  else s << "dictionary";
-  return s.str();
-}
-
-// The first difference between two dictionaries (same keys, each value of the same kind and the
-// same value; nested dictionaries alike), or the empty text. The order of the keys is not compared:
-// nothing reads it back.
-std::string DictionaryDifference(const Dictionary& a, const Dictionary& b, const std::string& where) {
-  if (a.Count() != b.Count()) {
-    return where + ": " + std::to_string(a.Count()) + " entries against " + std::to_string(b.Count());
-  }
-  for (const auto& [key, value] : a) {
-    const Value* other = b.Find(key);
-    if (!other) return where + ": no entry " + key + " after the round trip";
-    const auto* nested = std::get_if<DictionaryPtr>(&value);
-    const auto* otherNested = std::get_if<DictionaryPtr>(other);
-    if (nested && otherNested) {
-      std::string d = DictionaryDifference(**nested, **otherNested, where + "." + key);
-      if (!d.empty()) return d;
-    } else if (value != *other) {
-      return where + "." + key + ": " + Describe(value) + " became " + Describe(*other);
-    }
-  }
-  return {};
-}
-
-[[maybe_unused]] std::string StateDifference(const Probe& a, const Probe& b) {
-  if (a.mCurrentRoom != b.mCurrentRoom) return "room " + a.mCurrentRoom + " became " + b.mCurrentRoom;
-  if (a.mGameEnded != b.mGameEnded) return "the ended flag changed";
-  for (auto [name, x, y] : {std::tuple{"flags", &a.mGameFlags, &b.mGameFlags},
-                            std::tuple{"lore", &a.mHiddenLore, &b.mHiddenLore},
-                            std::tuple{"trust", &a.mNPCTrust, &b.mNPCTrust},
-                            std::tuple{"inventory", &a.mPlayerInventory, &b.mPlayerInventory},
-                            std::tuple{"room items", &a.mRoomItems, &b.mRoomItems}}) {
-    std::string d = DictionaryDifference(*x, *y, name);
-    if (!d.empty()) return d;
-  }
-  return {};
-}
-
 // Damages a save text the way an edited or half-written file would be damaged.
-[[maybe_unused]] std::string Damage(std::string text, CommandGenerator& random) {
+std::string Damage(std::string text, CommandGenerator& random) {
   const std::uint64_t count = 1 + random.Below(3);
   for (std::uint64_t i = 0; i < count && !text.empty(); ++i) {
     const std::size_t at = random.Below(text.size());
@@ -248,16 +202,12 @@ TEST_P(RandomPlay, TrustStaysInRangeAndEveryStateSurvivesTheSaveText) {
     ASSERT_TRUE(game->mGameEnded || !endedBefore) << "an ended game came back to life\n" << context();
     roomsVisited.insert(game->mCurrentRoom);
 
-#if __has_include("round_trip.h")
-    const std::string saved = game->SerializeGameState();
-    Probe loaded;
-    ASSERT_TRUE(loaded.LoadGameState(saved)) << saved << "\n" << context();
-    const std::string difference = StateDifference(*game, loaded);
-    ASSERT_EQ(difference, "") << saved << "\n" << context();
+    ExpectRoundTrip(*game);
+    if (HasFailure()) FAIL() << context();
 
     // A damaged copy of the same text: loaded or refused, play on it must go on.
     if (n % 40 == 0) {
-      const std::string damaged = Damage(saved, hostileRandom);
+      const std::string damaged = Damage(game->SerializeGameState(), hostileRandom);
       Probe hostile;
       bool accepted = false;
       ASSERT_NO_THROW(accepted = hostile.LoadGameState(damaged)) << damaged;
@@ -269,7 +219,6 @@ TEST_P(RandomPlay, TrustStaysInRangeAndEveryStateSurvivesTheSaveText) {
         ASSERT_NO_THROW(hostile.SerializeGameState()) << damaged;
       }
     }
-#endif
   }
 
   // The stream must really play the game, or the checks above prove little: every seed goes
