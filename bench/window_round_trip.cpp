@@ -20,6 +20,16 @@ struct WinMainProbe {
 
 namespace {
 
+// Peak memory of this process so far, in MB.
+double PeakMemoryMb() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+  }
+  return 0;
+}
+
 // A block of about 200 characters over three lines, like a room description.
 const QString kBlock = QString("You stand in the corridor. Emergency lights pulse red along the walls.\n") +
                        "Doors lead west to engineering, east to the crew quarters, south to the medbay.\n" +
@@ -65,6 +75,7 @@ void BM_RoundTrip(benchmark::State& state) {
   const QString quickSave =
       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Vantrelle/quicksave.json";
   if (!QFile::exists(quickSave)) state.SkipWithError("no quick save was written");
+  if (blocks == 100000) figures::Set("window_peak_memory_100000_blocks", PeakMemoryMb(), "MB");
   figures::Set("window_width", window->width(), "px");
   figures::Set("window_height", window->height(), "px");
   figures::Set("window_round_trip_" + std::to_string(blocks) + "_median", figures::Median(samples) / 1e6, "ms");
