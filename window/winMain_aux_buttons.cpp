@@ -1,0 +1,10 @@
+// The game window's About and License buttons: each shows its auxiliary window as a window of its
+// own, the one open instance or a new one.
+#include "winAbout.h"
+#include "winLicense.h"
+#include "winMain.h"
+#include "window_support.h"
+
+void winMain::btnAbout_Pressed() { ShowAsOwnWindow(winAbout::Instance()); }
+
+void winMain::btnLicense_Pressed() { ShowAsOwnWindow(winLicense::Instance()); }
