@@ -5,6 +5,6 @@
 #include "winMain.h"
 #include "window_support.h"
 
-void winMain::btnAbout_Pressed() { ShowAsOwnWindow(winAbout::Instance()); }
+void winMain::btnAbout_Pressed(QPushButton*) { ShowAsOwnWindow(winAbout::Instance()); }
 
-void winMain::btnLicense_Pressed() { ShowAsOwnWindow(winLicense::Instance()); }
+void winMain::btnLicense_Pressed(QPushButton*) { ShowAsOwnWindow(winLicense::Instance()); }
