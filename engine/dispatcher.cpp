@@ -4,13 +4,6 @@
 
 namespace {
 
-bool IsOneOf(const std::string& word, std::initializer_list<std::string_view> words) {
-  for (auto w : words) {
-    if (word == w) return true;
-  }
-  return false;
-}
-
 struct LoreLine {
   const char* key;
   const char* line;
@@ -44,12 +37,12 @@ std::string GameLogicExtended::ProcessAdvancedCommand(const std::string& line) {
     if (verb == "take" && (has("core") || has("alien"))) return ProcessCorruptionEnding();
   }
 
-  if (IsOneOf(verb, {"solve", "decode", "answer", "route", "power", "connect", "merge", "stabilize"})) {
+  if (text::IsOneOf(verb, {"solve", "decode", "answer", "route", "power", "connect", "merge", "stabilize"})) {
     return ProcessPuzzleCommand(verb, rest);
   }
-  if (IsOneOf(verb, {"discover", "find"})) return ProcessHiddenLoreSearch(rest);
+  if (text::IsOneOf(verb, {"discover", "find"})) return ProcessHiddenLoreSearch(rest);
   if (verb == "status") return GetGameStatus();
-  if (IsOneOf(verb, {"read", "examine"})) return ProcessReadCommand(rest);
+  if (text::IsOneOf(verb, {"read", "examine"})) return ProcessReadCommand(rest);
   if (verb == "give") return ProcessGiveCommand(rest);
   return GameEngine::ProcessCommand(line);
 }

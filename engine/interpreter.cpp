@@ -7,13 +7,6 @@
 
 namespace {
 
-bool IsOneOf(const std::string& word, std::initializer_list<std::string_view> words) {
-  for (auto w : words) {
-    if (word == w) return true;
-  }
-  return false;
-}
-
 struct Exit {
   std::string_view from;
   std::array<std::string_view, 2> ways;  // an unused slot is empty
@@ -56,13 +49,13 @@ std::string GameEngine::ProcessCommand(const std::string& line) {
   std::string verb = command.substr(0, blank);
   std::string argument = blank == std::string::npos ? std::string() : command.substr(blank + 1);
 
-  if (IsOneOf(verb, {"look", "l"})) return ProcessLookCommand(argument);
-  if (IsOneOf(verb, {"take", "get", "pick"})) return ProcessTakeCommand(argument);
+  if (text::IsOneOf(verb, {"look", "l"})) return ProcessLookCommand(argument);
+  if (text::IsOneOf(verb, {"take", "get", "pick"})) return ProcessTakeCommand(argument);
   if (verb == "use") return ProcessUseCommand(argument);
-  if (IsOneOf(verb, {"move", "go"})) return ProcessMoveCommand(argument, "");
-  if (IsOneOf(verb, {"north", "south", "east", "west"})) return ProcessMoveCommand(verb, "");
-  if (IsOneOf(verb, {"exit", "leave"})) return ProcessMoveCommand("south", "");
-  if (IsOneOf(verb, {"inventory", "inv", "i"})) return GetInventoryList();
+  if (text::IsOneOf(verb, {"move", "go"})) return ProcessMoveCommand(argument, "");
+  if (text::IsOneOf(verb, {"north", "south", "east", "west"})) return ProcessMoveCommand(verb, "");
+  if (text::IsOneOf(verb, {"exit", "leave"})) return ProcessMoveCommand("south", "");
+  if (text::IsOneOf(verb, {"inventory", "inv", "i"})) return GetInventoryList();
   if (verb == "talk") {
     if (argument.starts_with("to ")) argument.erase(0, 3);
     return ProcessTalkCommand(argument);

@@ -1,6 +1,7 @@
 // Engine state: construction, the world, trust, items and flags.
 #include "game_engine.h"
 #include "game_logic_extended.h"
+#include "item_key.h"
 #include "text.h"
 
 namespace {
@@ -18,8 +19,6 @@ const RoomStart kStartingItems[] = {
     {"medbay", {"coolant_canister", "black_box"}},
     {"bridge", {"encrypted_keycard"}},
 };
-
-std::string ItemKey(const std::string& name) { return text::ReplaceAll(text::Lower(name), " ", "_"); }
 
 }  // namespace
 
@@ -71,7 +70,7 @@ void GameEngine::ModifyNPCTrust(const std::string& name, std::int64_t change) {
 }
 
 bool GameEngine::HasItem(const std::string& itemName) {
-  std::string key = ItemKey(itemName);
+  std::string key = items::ItemKey(itemName);
   if (const Value* v = mPlayerInventory.Find(key)) return IsTrue(v);
   if (key == "keycard_fragment" || key == "keycard_fragments" || key == "fragments") {
     for (const char* alias : {"keycard_fragment", "keycard_fragments", "fragments"}) {
@@ -85,7 +84,7 @@ bool GameEngine::IsItemInRoom(const std::string& itemName, const std::string& ro
   const Value* items = mRoomItems.Find(text::Lower(room));
   if (!items) return false;
   const DictionaryPtr* dict = std::get_if<DictionaryPtr>(items);
-  return dict && *dict && IsTrue((*dict)->Find(ItemKey(itemName)));
+  return dict && *dict && IsTrue((*dict)->Find(items::ItemKey(itemName)));
 }
 
 void GameEngine::SetGameFlag(const std::string& key, const Value& value) { mGameFlags.Set(key, value); }

@@ -1,5 +1,6 @@
 #pragma once
 // Text services shared by the engine: player text is UTF-8 throughout.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +31,13 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool ContainsNoCase(std::string_view haystack, std::string_view needle);
 bool StartsWithNoCase(std::string_view s, std::string_view prefix);
+
+// Whole-word match against a short list (words are compared exactly, as already lowercased).
+inline bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
+  for (auto w : words) {
+    if (word == w) return true;
+  }
+  return false;
+}
 
 }  // namespace text

@@ -1,10 +1,9 @@
 // The texts the player reads about the state: rooms, inventory and lore.
 #include "game_engine.h"
+#include "item_key.h"
 #include "text.h"
 
 namespace {
-
-std::string DisplayName(std::string_view key) { return text::ReplaceAll(key, "_", " "); }
 
 const char* const kEscapeBayOptions[] = {
     "Available Options:",
@@ -95,7 +94,7 @@ std::string GameEngine::GetRoomDescription(const std::string& room) {
     if (const DictionaryPtr* items = std::get_if<DictionaryPtr>(v); items && *items) {
       for (const auto& [item, present] : **items) {
         if (!IsTrue(&present)) continue;
-        names.push_back(item == "keycard_fragment" ? "keycard fragments" : DisplayName(item));
+        names.push_back(item == "keycard_fragment" ? "keycard fragments" : items::DisplayName(item));
       }
     }
   }
@@ -108,7 +107,7 @@ std::string GameEngine::GetRoomDescription(const std::string& room) {
 std::string GameEngine::GetInventoryList() {
   std::vector<std::string> names;
   for (const auto& [item, held] : mPlayerInventory) {
-    if (IsTrue(&held)) names.push_back(DisplayName(item));
+    if (IsTrue(&held)) names.push_back(items::DisplayName(item));
   }
   if (names.empty()) return "Your inventory is empty.";
   return text::Join(names, ", ");
