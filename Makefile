@@ -17,6 +17,7 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) bash tests/fuzz/run.sh
 
 bench: setup
 	bash bench/run.sh

@@ -67,7 +67,7 @@ class GameEngine {
   std::string SerializeRoomItems();
   // Save text reader.
   Dictionary ParseJSON(const std::string& objectText);
-  Dictionary ParseJSONAtDepth(const std::string& objectText, int depth);
+  Dictionary ParseJSONAtDepth(std::string_view objectText, int depth);
   Dictionary DeserializeDictionary(const std::string& entryList);
   Dictionary DeserializeRoomItems(const std::string& roomItemList);
 };

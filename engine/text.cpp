@@ -34,7 +34,9 @@ std::size_t UnicodeBlankBefore(std::string_view s, std::size_t end) {
 
 }  // namespace
 
-std::string Trim(std::string_view s) {
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
+
+std::string_view TrimView(std::string_view s) {
   std::size_t begin = 0, end = s.size();
   for (;;) {
     if (begin < end && IsAsciiSpace(static_cast<unsigned char>(s[begin]))) { ++begin; continue; }
@@ -51,7 +53,7 @@ std::string Trim(std::string_view s) {
     }
     break;
   }
-  return std::string(s.substr(begin, end - begin));
+  return s.substr(begin, end - begin);
 }
 
 namespace {

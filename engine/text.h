@@ -12,6 +12,8 @@ inline constexpr std::string_view kLineEnd = "\n";
 
 // White space at both ends removed (ASCII white space and the Unicode blanks a keyboard can type).
 std::string Trim(std::string_view s);
+// The same, as a view into `s` (no copy).
+std::string_view TrimView(std::string_view s);
 
 // Unicode simple lowercase mapping; bytes that are not valid UTF-8 pass through unchanged.
 std::string Lower(std::string_view s);

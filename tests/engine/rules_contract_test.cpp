@@ -167,6 +167,7 @@ TEST(RulesContract, AStateWithoutFlagsOrLoreStillAnswers) {
     g.mNPCTrust.Clear();
     g.mHiddenLore.Set("crew_logs", std::string("maybe"));
     g.mRoomItems.Set("cryo_bay", true);  // not a dictionary
+    g.roundTrip = false;                 // ... which the writer refuses
     g.At(room).Hold({"plasma_torch", "data_tablet", "encrypted_keycard", "ration_pack", "keycard_fragment",
                      "black_box", "crew_logs"});
     for (const char* line : lines) {

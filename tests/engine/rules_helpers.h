@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "probe.h"
+#include "round_trip.h"
 #include "text.h"
 
 namespace rules {
@@ -225,10 +226,12 @@ inline std::string CheckContract(const std::string& line, const std::string& rep
 struct Game : Probe {
   std::string last;   // the last reply
   std::string kind;   // its row in the contract
+  bool roundTrip = true;  // off only for states that neither play nor a save text can bring
 
   std::string Say(const std::string& line) {
     last = ProcessCommand(line);
     kind = CheckContract(line, last);
+    if (roundTrip) ExpectRoundTrip(*this);  // every state play reaches must survive saving and loading
     return last;
   }
 

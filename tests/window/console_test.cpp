@@ -1,0 +1,199 @@
+// The command console: Return and Submit, the window's own commands, completion, markers,
+// the automatic quick save and the game-over lock.
+#include "window_fixture.h"
+
+namespace {
+
+using Console = WindowTest;
+
+const QString kBoom = QString::fromUtf8("\U0001F4A5 ");
+
+TEST_F(Console, ReturnAndSubmitEchoTheLineAndShowTheReply) {
+  ScriptedGame& game = Script();
+  game.replies = {"first reply", "second reply"};
+  window->txtGameOutput()->clear();
+
+  Type("  Look North  ");
+  EXPECT_EQ(Output(), "> Look North\n\nfirst reply");
+  EXPECT_EQ(window->txtCommandInput()->text(), "");
+
+  QTest::keyClicks(window->txtCommandInput(), "inventory");
+  QTest::mouseClick(window->btnSubmit(), Qt::LeftButton);
+  EXPECT_EQ(Output(), "> Look North\n\nfirst reply\n\n> inventory\n\nsecond reply");
+
+  // The keypad's Enter is not Return: it sends nothing.
+  QTest::keyClicks(window->txtCommandInput(), "help");
+  QTest::keyClick(window->txtCommandInput(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(window->txtCommandInput()->text(), "help");
+
+  // The engine gets the line trimmed, in the letter case typed.
+  EXPECT_EQ(game.linesReceived, (std::vector<std::string>{"Look North", "inventory"}));
+}
+
+TEST_F(Console, ABlankLineIsIgnoredAndStaysInTheField) {
+  ScriptedGame& game = Script();
+  const QString before = Output();
+  const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-100);
+  WinMainProbe::LastCommandTime(*window) = longAgo;
+  WinMainProbe::ManuallyScrolled(*window) = true;
+
+  Type("   ");
+
+  EXPECT_EQ(Output(), before);
+  EXPECT_EQ(window->txtCommandInput()->text(), "   ");
+  EXPECT_EQ(WinMainProbe::LastCommandTime(*window), longAgo);
+  EXPECT_TRUE(WinMainProbe::ManuallyScrolled(*window));
+  EXPECT_TRUE(game.linesReceived.empty());
+}
+
+TEST_F(Console, WindowCommandsNeverReachTheEngine) {
+  ScriptedGame& game = Script();
+  game.mCurrentRoom = "cryo_bay";
+  const QString room = QString::fromStdString(game.GetRoomDescription("cryo_bay"));
+  struct Case {
+    const char* line;
+    const char* banner;
+  };
+  const Case banners[] = {
+      {"quicksave", "=== QUICK SAVE CREATED ==="}, {"scroll", "=== SCROLLED TO BOTTOM ==="},
+      {"BOTTOM", "=== SCROLLED TO BOTTOM ==="},    {" end ", "=== SCROLLED TO BOTTOM ==="},
+  };
+  for (const Case& c : banners) {
+    window->txtGameOutput()->setPlainText("before");
+    WinMainProbe::ManuallyScrolled(*window) = true;
+    Type(c.line);
+    EXPECT_EQ(Output(), QString("before\n\n") + c.banner) << c.line;
+    EXPECT_EQ(window->txtCommandInput()->text(), "") << c.line;
+    EXPECT_FALSE(WinMainProbe::ManuallyScrolled(*window)) << c.line;
+  }
+  for (const char* line : {"clear", "CLS"}) {
+    window->txtGameOutput()->setPlainText("a long game");
+    Type(line);
+    EXPECT_EQ(Output(), "=== SCREEN CLEARED ===\n\n" + room) << line;
+  }
+  EXPECT_TRUE(game.linesReceived.empty());
+
+  // SAVE in capitals with blanks around it runs the save; "save game" is the engine's.
+  platform.savePath.clear();  // the player cancels
+  Type("  SAVE ");
+  EXPECT_EQ(platform.saveQuestions.size(), 1u);
+  EXPECT_EQ(window->txtCommandInput()->text(), "");
+  Type("load");
+  EXPECT_EQ(platform.openQuestions.size(), 1u);
+  EXPECT_TRUE(game.linesReceived.empty());
+  Type("save game");
+  EXPECT_EQ(game.linesReceived, std::vector<std::string>{"save game"});
+  EXPECT_TRUE(Output().endsWith("> save game\n\nNothing happens."));
+}
+
+TEST_F(Console, TabCompletesTheFirstMatchingWordAndKeepsTheFocus) {
+  struct Case {
+    const char* typed;
+    const char* field;
+    const char* selected;
+  };
+  const Case cases[] = {
+      {"ta", "take", "ke"},        {"tal", "talk to", "k to"},   {"s", "search", "earch"},
+      {"st", "status", "atus"},    {"d", "decode", "ecode"},     {"di", "discover", "scover"},
+      {"r", "route power", "oute power"}, {"LO", "look", "ok"},  {"look", "look", ""},
+      {"talk to", "talk to", ""},  {" lo", " lo", ""},           {"x", "x", ""},
+  };
+  for (const Case& c : cases) {
+    QLineEdit* field = window->txtCommandInput();
+    field->setText(c.typed);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_EQ(field->text(), c.field) << c.typed;
+    EXPECT_EQ(field->selectedText(), c.selected) << c.typed;
+    if (*c.selected) {
+      EXPECT_EQ(field->selectionStart(), static_cast<int>(strlen(c.typed))) << c.typed;
+      EXPECT_EQ(field->cursorPosition(), static_cast<int>(strlen(c.typed))) << c.typed;
+    }
+    EXPECT_EQ(window->focusWidget(), field) << c.typed << ": Tab must not move the focus";
+  }
+
+  // Shift+Tab arrives as Tab with Shift: also consumed.
+  window->txtCommandInput()->setText("he");
+  QTest::keyClick(window->txtCommandInput(), Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(window->txtCommandInput()->text(), "help");
+  EXPECT_EQ(window->focusWidget(), window->txtCommandInput());
+}
+
+TEST_F(Console, ReturnAfterCompletionSendsTheWholeField) {
+  ScriptedGame& game = Script();
+  window->txtCommandInput()->setText("tal");
+  QTest::keyClick(window->txtCommandInput(), Qt::Key_Tab);
+  QTest::keyClick(window->txtCommandInput(), Qt::Key_Return);
+  EXPECT_EQ(game.linesReceived, std::vector<std::string>{"talk to"});
+}
+
+TEST_F(Console, TrustMarkerIsAddedOnceAndTrustRepliesAreQuickSaved) {
+  ScriptedGame& game = Script();
+  struct Case {
+    std::string reply;
+    QString shown;
+    bool quickSaved;
+  };
+  const Case cases[] = {
+      {"You give the ration pack to Lt. Jace Thorn. Jace's trust increased.",
+       kBoom + "You give the ration pack to Lt. Jace Thorn. Jace's trust increased.", true},
+      {"\U0001F4A5 Lt. Jace Thorn: 'Thanks, I needed that.' Trust Increased.",
+       kBoom + "Lt. Jace Thorn: 'Thanks, I needed that.' Trust Increased.", true},
+      {"AURA's TRUST DECREASED.", kBoom + "AURA's TRUST DECREASED.", true},
+      {"You examine the trust more closely.", "You examine the trust more closely.", true},
+      {"The puzzle hums.", "The puzzle hums.", true},
+      {"Pending repairs.", "Pending repairs.", true},  // "ending" inside a longer word counts
+      {"You look around the cryo bay.", "You look around the cryo bay.", false},
+  };
+  for (const Case& c : cases) {
+    QDir(QuickSaveFolder()).removeRecursively();
+    game.replies = {c.reply};
+    Type("anything");
+    EXPECT_TRUE(Output().endsWith("\n\n" + c.shown)) << c.reply;
+    EXPECT_FALSE(Output().contains(kBoom + kBoom)) << c.reply;
+    EXPECT_EQ(QFile::exists(QuickSavePath()), c.quickSaved) << c.reply;
+  }
+}
+
+TEST_F(Console, StatusFromTheRealEngineWritesTheQuickSave) {
+  Type("status");
+  ASSERT_TRUE(QFile::exists(QuickSavePath()));
+  EXPECT_EQ(ReadFile(QuickSavePath()), QByteArray::fromStdString(WinMainProbe::Game(*window)->SerializeGameState()));
+
+  QDir(QuickSaveFolder()).removeRecursively();
+  Type("look");
+  EXPECT_FALSE(QFile::exists(QuickSavePath()));
+}
+
+TEST_F(Console, TheEndingReplyIsQuickSavedThenTheConsoleLocks) {
+  ScriptedGame& game = Script();
+  game.replies = {"\U0001F4A5 ignored", "\U0001F31F THE ESCAPE ENDING\nYou fly home."};
+  Type("look");
+  EXPECT_TRUE(window->txtCommandInput()->isEnabled());  // the test runs after every reply
+
+  game.endAfterReply = true;
+  Type("use shuttle");
+
+  // The quick save holds the ended game: it was written before the game-over check.
+  EXPECT_EQ(ReadFile(QuickSavePath()), QByteArray("{\"scripted\":true}ended"));
+  const QString out = Output();
+  EXPECT_TRUE(out.contains(QString::fromUtf8("\U0001F31F THE ESCAPE ENDING\nYou fly home.\n\n\n=== GAME OVER ===\n")))
+      << out.right(200).toStdString();
+  EXPECT_FALSE(out.endsWith("\n"));
+  EXPECT_FALSE(window->txtCommandInput()->isEnabled());
+  EXPECT_FALSE(window->btnSubmit()->isEnabled());
+  EXPECT_TRUE(window->btnSave()->isEnabled());
+  EXPECT_TRUE(window->btnLoad()->isEnabled());
+
+  // Locked: neither Return nor Submit gets a line through.
+  const std::size_t sent = game.linesReceived.size();
+  QTest::keyClick(window->txtCommandInput(), Qt::Key_Return);
+  QTest::mouseClick(window->btnSubmit(), Qt::LeftButton);
+  EXPECT_EQ(game.linesReceived.size(), sent);
+
+  QTest::mouseClick(window->btnNewGame(), Qt::LeftButton);
+  EXPECT_TRUE(window->txtCommandInput()->isEnabled());
+  EXPECT_TRUE(window->btnSubmit()->isEnabled());
+}
+
+}  // namespace

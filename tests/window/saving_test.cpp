@@ -1,0 +1,254 @@
+// Saving and loading through the dialogs, and the quick save.
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "window_fixture.h"
+
+namespace {
+
+class Saving : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(dir.isValid());
+  }
+  QString PathOf(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+  // True once the engine writes a save text; until then the round trips cannot run.
+  static bool EngineSavesText() { return !GameLogicExtended().SerializeGameState().empty(); }
+
+  QTemporaryDir dir;
+};
+
+struct Roomed : GameLogicExtended {
+  using GameEngine::mCurrentRoom;
+  using GameEngine::mGameEnded;
+  using GameEngine::mPlayerInventory;
+};
+
+TEST_F(Saving, SaveWritesTheEnginesTextExactlyAndReplacesTheFile) {
+  ScriptedGame& game = Script();
+  platform.savePath = PathOf("game.json");
+  WriteFile(platform.savePath, "an older and much longer save text than the new one");
+
+  QTest::mouseClick(window->btnSave(), Qt::LeftButton);
+
+  ASSERT_EQ(platform.saveQuestions.size(), 1u);
+  EXPECT_EQ(platform.saveQuestions[0].title, "Save Vantrelle Game");
+  EXPECT_EQ(platform.saveQuestions[0].suggestedName, "kestrova_save");
+  EXPECT_EQ(platform.saveQuestions[0].filter, FileTypeGroup1::Json());
+  EXPECT_EQ(ReadFile(platform.savePath), QByteArray("{\"scripted\":true}running"));  // no line end after it
+  EXPECT_TRUE(Output().endsWith("\n\n=== GAME SAVED ===\nGame saved successfully to: game.json"));
+  EXPECT_TRUE(platform.messages.isEmpty());
+  EXPECT_FALSE(WinMainProbe::ManuallyScrolled(*window));
+
+  game.saveText = "";  // the engine's answer when its writer fails: an empty file, reported as saved
+  QTest::mouseClick(window->btnSave(), Qt::LeftButton);
+  EXPECT_EQ(ReadFile(platform.savePath), QByteArray("running"));
+}
+
+TEST_F(Saving, CancelledDialogsChangeNothing) {
+  Script();
+  const QString before = Output();
+  platform.savePath.clear();
+  QTest::mouseClick(window->btnSave(), Qt::LeftButton);
+  platform.openPath.clear();
+  QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+  platform.openPath = PathOf("missing.json");
+  QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+  EXPECT_TRUE(platform.confirmations.empty());  // no file: no question
+
+  platform.openPath = PathOf("there.json");
+  WriteFile(platform.openPath, "{}");
+  platform.confirmAnswer = false;
+  QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+  ASSERT_EQ(platform.confirmations.size(), 1u);
+  EXPECT_EQ(platform.confirmations[0].message, "Load saved game?");
+  EXPECT_EQ(platform.confirmations[0].explanation,
+            "This will replace your current game progress. Any unsaved progress will be lost.");
+  EXPECT_EQ(platform.confirmations[0].action, "Load Game");
+  ASSERT_EQ(platform.openQuestions.size(), 3u);
+  EXPECT_EQ(platform.openQuestions[0].title, "Load Vantrelle Save File");
+  EXPECT_EQ(platform.openQuestions[0].filter, FileTypeGroup1::Json());
+
+  EXPECT_EQ(Output(), before);
+  EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(Saving, AFailingWriteIsReportedAndKeepsThePreviousFile) {
+  ScriptedGame& game = Script();
+  game.saveText = std::string(4096, 'x');
+
+  // A parent that is a regular file cannot hold the save.
+  WriteFile(PathOf("plain"), "");
+  platform.savePath = PathOf("plain/game.json");
+  QTest::mouseClick(window->btnSave(), Qt::LeftButton);
+  ASSERT_EQ(platform.messages.size(), 1);
+  const QString prefix = "Error saving game: ";
+  ASSERT_TRUE(platform.messages[0].startsWith(prefix));
+  const QString error = platform.messages[0].mid(prefix.size());
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_TRUE(Output().endsWith("\n\nERROR: Failed to save game - " + error));
+
+  // A write cut short (the disk full) must not replace the good file with a truncated one.
+  platform.savePath = PathOf("good.json");
+  WriteFile(platform.savePath, "the previous save");
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  struct rlimit small = old;
+  small.rlim_cur = 100;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  QTest::mouseClick(window->btnSave(), Qt::LeftButton);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(ReadFile(platform.savePath), QByteArray("the previous save"));
+  ASSERT_EQ(platform.messages.size(), 2);
+  EXPECT_TRUE(platform.messages[1].startsWith(prefix));
+  EXPECT_GT(platform.messages[1].size(), prefix.size());
+  EXPECT_TRUE(Output().endsWith("ERROR: Failed to save game - " + platform.messages[1].mid(prefix.size())));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"good.json", "plain"}));  // no leftovers
+}
+
+TEST_F(Saving, ARefusedOrUnreadableFileLeavesTheRunningGame) {
+  ScriptedGame& game = Script();
+  game.mCurrentRoom = "medbay";
+  WinMainProbe::UpdateStatusDisplay(*window);
+  const QString labelsBefore = window->lblStatus()->text() + window->lblInventory()->text();
+  window->txtCommandInput()->setText("typed");
+
+  platform.openPath = PathOf("refused.json");
+  WriteFile(platform.openPath, "this is not a save");
+  QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+  EXPECT_EQ(platform.messages, QStringList{"Error: Invalid save file format or corrupted save data."});
+  EXPECT_TRUE(Output().endsWith("\n\nERROR: Failed to load save file - invalid format"));
+
+  platform.openPath = dir.path();  // a folder exists but cannot be read as a file
+  QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+  ASSERT_EQ(platform.messages.size(), 2);
+  const QString prefix = "Error loading game: ";
+  ASSERT_TRUE(platform.messages[1].startsWith(prefix));
+  EXPECT_TRUE(Output().endsWith("\n\nERROR: Failed to load game - " + platform.messages[1].mid(prefix.size())));
+
+  EXPECT_EQ(WinMainProbe::Game(*window).get(), &game);
+  EXPECT_EQ(window->lblStatus()->text() + window->lblInventory()->text(), labelsBefore);
+  EXPECT_EQ(window->txtCommandInput()->text(), "typed");
+}
+
+TEST_F(Saving, QuickloadWithoutAQuickSaveOrWithARefusedOne) {
+  ScriptedGame& game = Script();
+  const QString before = Output();
+  Type("quickload");
+  EXPECT_EQ(platform.messages, QStringList{"No quick save found or save file corrupted."});
+  EXPECT_EQ(Output(), before);
+  EXPECT_FALSE(QDir(QuickSaveFolder()).exists());  // loading never creates the folder
+
+  QDir().mkpath(QuickSaveFolder());
+  WriteFile(QuickSavePath(), "{\"nothing\":1}");
+  Type("QuickLoad");
+  EXPECT_EQ(platform.messages.size(), 2);
+  EXPECT_EQ(platform.messages[1], "No quick save found or save file corrupted.");
+  EXPECT_EQ(Output(), before);
+  EXPECT_EQ(WinMainProbe::Game(*window).get(), &game);
+  EXPECT_TRUE(game.linesReceived.empty());
+
+  // A quick save that cannot be read reports the platform's reason.
+  QFile::remove(QuickSavePath());
+  QDir().mkpath(QuickSavePath());
+  Type("quickload");
+  ASSERT_EQ(platform.messages.size(), 3);
+  EXPECT_TRUE(platform.messages[2].startsWith("Error loading quick save: "));
+  EXPECT_GT(platform.messages[2].size(), QString("Error loading quick save: ").size());
+  EXPECT_EQ(Output(), before);
+  EXPECT_EQ(WinMainProbe::Game(*window).get(), &game);
+}
+
+TEST_F(Saving, QuicksaveGoesToTheApplicationDataFolder) {
+  // The tests run in a home of their own.
+  ASSERT_TRUE(QuickSavePath().startsWith(QDir::homePath()));
+  ScriptedGame& game = Script();
+  Type("quicksave");
+  EXPECT_EQ(ReadFile(QuickSavePath()), QByteArray("{\"scripted\":true}running"));
+  game.saveText = "second";
+  Type("quicksave");
+  EXPECT_EQ(ReadFile(QuickSavePath()), QByteArray("secondrunning"));
+  EXPECT_TRUE(platform.messages.isEmpty());
+
+  // A quick save that cannot be written shows nothing, and the banner still follows.
+  QDir(QuickSaveFolder()).removeRecursively();
+  WriteFile(QuickSaveFolder(), "a file where the folder belongs");
+  Type("quicksave");
+  EXPECT_TRUE(platform.messages.isEmpty());
+  EXPECT_TRUE(Output().endsWith("\n\n=== QUICK SAVE CREATED ==="));
+  QFile::remove(QuickSaveFolder());
+}
+
+// The round trips need the engine's save text.
+TEST_F(Saving, SaveThenLoadRestoresTheGame) {
+  if (!EngineSavesText()) GTEST_SKIP() << "the engine writes no save text yet";
+  auto owned = std::make_unique<Roomed>();
+  owned->mCurrentRoom = "medbay";
+  owned->mPlayerInventory.Set("toolkit", true);
+  WinMainProbe::Game(*window) = std::move(owned);
+  platform.savePath = platform.openPath = PathOf("round.json");
+  QTest::mouseClick(window->btnSave(), Qt::LeftButton);
+  ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join('|').toStdString();
+
+  QTest::mouseClick(window->btnNewGame(), Qt::LeftButton);
+  ASSERT_EQ(window->lblStatus()->text(), "Location: Cryo bay");
+  window->txtCommandInput()->setText("typed");
+  window->txtCommandInput()->setEnabled(false);  // as after a game over
+  window->btnSubmit()->setEnabled(false);
+  const auto lastCommand = WinMainProbe::LastCommandTime(*window);
+
+  QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+
+  ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join('|').toStdString();
+  const QString room = QString::fromStdString(WinMainProbe::Game(*window)->GetRoomDescription("medbay"));
+  EXPECT_EQ(Output(), "=== GAME LOADED ===\nGame loaded successfully from: round.json\n\n\nCurrent Status:\n\n" + room);
+  EXPECT_EQ(window->lblStatus()->text(), "Location: Medbay");
+  EXPECT_EQ(window->lblInventory()->text(), "Inventory (1): toolkit");
+  EXPECT_EQ(window->txtCommandInput()->text(), "");
+  EXPECT_TRUE(window->txtCommandInput()->isEnabled());
+  EXPECT_TRUE(window->btnSubmit()->isEnabled());
+  EXPECT_EQ(window->focusWidget(), window->txtCommandInput());
+  EXPECT_EQ(WinMainProbe::LastCommandTime(*window), lastCommand);
+}
+
+TEST_F(Saving, QuickloadRestoresTheQuickSavedGame) {
+  if (!EngineSavesText()) GTEST_SKIP() << "the engine writes no save text yet";
+  auto owned = std::make_unique<Roomed>();
+  owned->mCurrentRoom = "engineering";
+  WinMainProbe::Game(*window) = std::move(owned);
+  Type("quicksave");
+  QTest::mouseClick(window->btnNewGame(), Qt::LeftButton);
+
+  Type("quickload");
+
+  ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join('|').toStdString();
+  const QString room = QString::fromStdString(WinMainProbe::Game(*window)->GetRoomDescription("engineering"));
+  EXPECT_EQ(Output(), "=== QUICK SAVE LOADED ===\n\n" + room);
+  EXPECT_EQ(window->lblStatus()->text(), "Location: Engineering");
+  EXPECT_EQ(window->txtCommandInput()->text(), "");
+}
+
+TEST_F(Saving, AnEndedGameLoadsPlayableUntilTheNextReply) {
+  if (!EngineSavesText()) GTEST_SKIP() << "the engine writes no save text yet";
+  auto owned = std::make_unique<Roomed>();
+  owned->mCurrentRoom = "escape_bay";
+  owned->mGameEnded = true;
+  WinMainProbe::Game(*window) = std::move(owned);
+  Type("quicksave");
+  QTest::mouseClick(window->btnNewGame(), Qt::LeftButton);
+
+  Type("quickload");
+  ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join('|').toStdString();
+  EXPECT_TRUE(window->txtCommandInput()->isEnabled());
+  Type("look");
+  EXPECT_TRUE(Output().contains("\n\n\n=== GAME OVER ===\n"));
+  EXPECT_FALSE(window->txtCommandInput()->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#pragma once
+// Shared pieces of the window tests: a scripted person at the dialogs, an engine with scripted
+// replies, and access to the window's game and clock.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTest>
+#include <deque>
+#include <gtest/gtest.h>
+
+#include "file_type.h"
+#include "platform.h"
+#include "winMain.h"
+
+struct WinMainProbe {
+  static std::unique_ptr<GameLogicExtended>& Game(winMain& w) { return w.mGame; }
+  static std::optional<QDateTime>& LastCommandTime(winMain& w) { return w.mLastCommandTime; }
+  static bool& ManuallyScrolled(winMain& w) { return w.mUserManuallyScrolled; }
+  static void AddGameText(winMain& w, const QString& block) { w.AddGameText(block); }
+  static void ScrollToBottom(winMain& w) { w.ScrollToBottom(); }
+  static void UpdateStatusDisplay(winMain& w) { w.UpdateStatusDisplay(); }
+};
+
+// Records every question and gives the answers the test chose.
+struct ScriptedPlatform : PlatformUi {
+  struct Confirmation {
+    QString message, explanation, action;
+  };
+  struct FileQuestion {
+    QString title, suggestedName;
+    FileType* filter;
+  };
+  QStringList messages;
+  std::vector<Confirmation> confirmations;
+  std::vector<FileQuestion> saveQuestions, openQuestions;
+  bool confirmAnswer = true;
+  QString savePath, openPath;
+
+  void ShowMessage(const QString& text) override { messages << text; }
+  bool Confirm(const QString& message, const QString& explanation, const QString& action) override {
+    confirmations.push_back({message, explanation, action});
+    return confirmAnswer;
+  }
+  QString AskSaveFile(const QString& title, const QString& suggestedName, FileType* filter) override {
+    saveQuestions.push_back({title, suggestedName, filter});
+    return savePath;
+  }
+  QString AskOpenFile(const QString& title, FileType* filter) override {
+    openQuestions.push_back({title, QString(), filter});
+    return openPath;
+  }
+  void OpenUrl(const QString&) override {}
+};
+
+// An engine whose replies, room, inventory and save text the test sets.
+struct ScriptedGame : GameLogicExtended {
+  std::deque<std::string> replies;
+  std::vector<std::string> linesReceived;
+  bool endAfterReply = false;
+  std::string saveText = "{\"scripted\":true}";
+
+  std::string ProcessCommand(const std::string& line) override {
+    linesReceived.push_back(line);
+    std::string reply = replies.empty() ? "Nothing happens." : replies.front();
+    if (!replies.empty()) replies.pop_front();
+    if (endAfterReply) mGameEnded = true;
+    return reply;
+  }
+  std::string SerializeGameState() override { return saveText + (mGameEnded ? "ended" : "running"); }
+
+  using GameEngine::mCurrentRoom;
+  using GameEngine::mGameEnded;
+  using GameEngine::mPlayerInventory;
+};
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    FileTypeGroup1::Initialize();
+    SetPlatform(&platform);
+    window = winMain::Instance();
+    window->show();
+  }
+
+  void TearDown() override {
+    if (window) window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetPlatform(nullptr);
+    // The quick save of one test must not be found by the next.
+    QDir(QuickSaveFolder()).removeRecursively();
+  }
+
+  // Puts a scripted engine in the window and returns it.
+  ScriptedGame& Script() {
+    auto game = std::make_unique<ScriptedGame>();
+    ScriptedGame& ref = *game;
+    WinMainProbe::Game(*window) = std::move(game);
+    return ref;
+  }
+
+  void Type(const QString& line) {
+    QTest::keyClicks(window->txtCommandInput(), line);
+    QTest::keyClick(window->txtCommandInput(), Qt::Key_Return);
+  }
+
+  QString Output() const { return window->txtGameOutput()->toPlainText(); }
+
+  static QString QuickSaveFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath("Vantrelle");
+  }
+  static QString QuickSavePath() { return QDir(QuickSaveFolder()).filePath("quicksave.json"); }
+
+  static QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+    return f.readAll();
+  }
+  static void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  ScriptedPlatform platform;
+  QPointer<winMain> window;
+};
