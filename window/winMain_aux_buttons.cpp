@@ -1,6 +1,10 @@
+// The game window's About and License buttons: each shows its auxiliary window as a window of its
+// own, the one open instance or a new one.
+#include "winAbout.h"
+#include "winLicense.h"
 #include "winMain.h"
+#include "window_support.h"
 
-// About and License open the windows of the application shell; wired up there.
-void winMain::btnAbout_Pressed(QPushButton*) {}
+void winMain::btnAbout_Pressed(QPushButton*) { ShowAsOwnWindow(winAbout::Instance()); }
 
-void winMain::btnLicense_Pressed(QPushButton*) {}
+void winMain::btnLicense_Pressed(QPushButton*) { ShowAsOwnWindow(winLicense::Instance()); }

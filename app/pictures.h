@@ -1,0 +1,25 @@
+#pragma once
+// The application's two pictures, loaded from its resources on first use and kept for the run.
+#include <QPixmap>
+#include <QString>
+#include <memory>
+
+// One process-wide cache slot. Empty until a load succeeds; while loading gives nothing, every
+// request tries again. A filled slot is never replaced, and every caller gets the same picture.
+class CachedPicture {
+ public:
+  explicit CachedPicture(QString path) : path_(std::move(path)) {}
+  // The cached picture, or null when loading gave none.
+  const QPixmap* Get();
+  int LoadAttempts() const { return loadAttempts_; }
+
+ private:
+  QString path_;
+  std::unique_ptr<const QPixmap> picture_;
+  int loadAttempts_ = 0;
+};
+
+// The starship scene shown by the splash window.
+const QPixmap* KestrovaSpaceShip();
+// The donate button shown by the about window.
+const QPixmap* DonatePayPal();

@@ -1,0 +1,119 @@
+#include "winLicense.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <QTextEdit>
+
+#include "anchored_placement.h"
+#include "maker_info.h"
+#include "window_support.h"
+
+namespace {
+
+QPointer<winLicense> gOpen;
+
+constexpr QSize kDesignSize(600, 576);
+
+}  // namespace
+
+winLicense* winLicense::Instance() {
+  if (!gOpen) {
+    gOpen = new winLicense();
+    gOpen->show();
+  }
+  return gOpen;
+}
+
+QString winLicense::LicenseText() {
+  const QStringList lines = {
+      QStringLiteral("📄 Donationware License Agreement"),
+      QString(),
+      QStringLiteral("Software Title: ") + maker::kTitle,
+      QStringLiteral("Author: ") + maker::kAuthorName,
+      QString(),
+      QStringLiteral("This software is provided as donationware. You are free to download and use it for "
+                     "personal or non-commercial purposes at no cost."),
+      QString(),
+      QStringLiteral("💡 If you find this software useful, please consider supporting its development "
+                     "with a voluntary donation."),
+      QString(),
+      QStringLiteral("⚖️ Terms of Use"),
+      QStringLiteral(" - You may install and use this software on any number of personal or non-commercial "
+                     "systems."),
+      QStringLiteral(" - You may not redistribute, reverse engineer, or modify this software."),
+      QStringLiteral(" - Commercial use requires prior written permission from the author, ") +
+          maker::kAuthorName + QStringLiteral("."),
+      QStringLiteral(" - Donations are voluntary and do not change these terms."),
+      QString(),
+      QStringLiteral("⚠️ Disclaimer"),
+      QStringLiteral("This software is provided \"as-is\", without warranty or guarantee of any kind. The author "
+                     "is not liable for any damage or loss arising from its use."),
+      QString(),
+      QStringLiteral("💬 Contact"),
+      QStringLiteral("For donations, commercial licensing, or inquiries, please visit:"),
+      QStringLiteral("🌐 ") + maker::kWebDomain,
+      QStringLiteral("✉️ ") + maker::kSupportEmail,
+  };
+  return lines.join(LineEnd());
+}
+
+winLicense::winLicense() {
+  setAttribute(Qt::WA_DeleteOnClose);
+  // A title bar but no close, minimise or maximise buttons: only OK closes it.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle(QStringLiteral("License Agreement"));
+  resize(kDesignSize);
+  setMinimumSize(64, 64);
+  setMaximumSize(32000, 32000);
+  PlaceOnMainScreen(this);
+  placement_ = new AnchoredPlacement(this, kDesignSize);
+
+  txtLicense_ = new QTextEdit(this);
+  txtLicense_->setObjectName(QStringLiteral("txtLicense"));
+  QPalette textColours = txtLicense_->palette();
+  textColours.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
+  textColours.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
+  txtLicense_->setPalette(textColours);
+  txtLicense_->setFont(SystemFont(14));
+  txtLicense_->setReadOnly(false);
+  txtLicense_->setAcceptRichText(true);
+  txtLicense_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtLicense_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtLicense_->setLineWrapMode(QTextEdit::WidgetWidth);
+  txtLicense_->setTabChangesFocus(true);
+  txtLicense_->setFocusPolicy(Qt::ClickFocus);
+  placement_->Add(txtLicense_, QRect(0, 0, 600, 537),
+                  AnchoredPlacement::kLeft | AnchoredPlacement::kTop | AnchoredPlacement::kRight |
+                      AnchoredPlacement::kBottom);
+
+  btnOK_ = new QPushButton(QStringLiteral("OK"), this);
+  btnOK_->setObjectName(QStringLiteral("btnOK"));
+  // Light green bevel with a black caption; a style sheet is the one way every Qt style honours.
+  btnOK_->setStyleSheet(QStringLiteral(
+      "QPushButton { background-color: #80FF80; color: #000000; border: 1px solid #4C994C; border-radius: 3px; }"
+      "QPushButton:pressed { background-color: #66CC66; }"));
+  QFont okFont(QStringLiteral("Consolas"));
+  okFont.setPixelSize(15);
+  okFont.setBold(true);
+  okFont.setStyleHint(QFont::Monospace);
+  btnOK_->setFont(okFont);
+  btnOK_->setCheckable(false);
+  btnOK_->setFocusPolicy(Qt::ClickFocus);
+  placement_->Add(btnOK_, QRect(505, 543, 84, 24), AnchoredPlacement::kRight | AnchoredPlacement::kBottom);
+  connect(btnOK_, &QPushButton::clicked, this, &winLicense::btnOK_Pressed);
+
+  Event_Opening();
+}
+
+void winLicense::btnOK_Pressed() { Instance()->close(); }
+
+void winLicense::Event_Opening() { txtLicense_->setPlainText(LicenseText()); }
+
+void winLicense::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Closed for good: the next request builds a new window even before this one is deleted.
+  if (event->isAccepted() && gOpen == this) gOpen = nullptr;
+}

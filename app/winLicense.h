@@ -1,0 +1,35 @@
+#pragma once
+// The licence agreement: one editable block of text and an OK button that closes the window for
+// good. At most one exists; after OK the next request builds a new one with the text untouched.
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
+class QTextEdit;
+class AnchoredPlacement;
+
+class winLicense : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The open licence window, or a new one (shown at once) when there is none.
+  static winLicense* Instance();
+  // The licence text: 22 lines joined by the line end, none after the last.
+  static QString LicenseText();
+
+  QTextEdit* txtLicense() const { return txtLicense_; }
+  QPushButton* btnOK() const { return btnOK_; }
+
+  void btnOK_Pressed();
+  void Event_Opening();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  winLicense();
+
+  AnchoredPlacement* placement_;
+  QTextEdit* txtLicense_;
+  QPushButton* btnOK_;
+};

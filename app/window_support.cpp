@@ -1,0 +1,48 @@
+#include "window_support.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+#include "text.h"
+
+QString LineEnd() { return QString::fromUtf8(text::kLineEnd.data(), qsizetype(text::kLineEnd.size())); }
+
+QFont SystemFont(int size, bool bold) {
+  QFont font = QApplication::font();
+  if (size > 0) font.setPixelSize(size);
+  font.setBold(bold);
+  return font;
+}
+
+QPixmap StretchPicture(const QPixmap& source, QSize size) {
+  QPixmap result(size);
+  result.fill(Qt::transparent);
+  QPainter painter(&result);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(QRectF(0.0, 0.0, double(size.width()), double(size.height())), source,
+                     QRectF(0.0, 0.0, double(source.width()), double(source.height())));
+  return result;
+}
+
+QPoint CentredOrigin(qint64 screenWidth, qint64 screenHeight, qint64 windowWidth, qint64 windowHeight) {
+  const qint64 left = (screenWidth - windowWidth) / 2;
+  const qint64 top = (screenHeight - windowHeight) / 2;
+  return QPoint(int(left), int(top));
+}
+
+void PlaceOnMainScreen(QWidget* window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QPoint origin = CentredOrigin(area.width(), area.height(), window->width(), window->height());
+  window->move(area.topLeft() + origin);
+}
+
+void ShowAsOwnWindow(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}

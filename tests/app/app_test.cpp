@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "App.h"
+#include "file_type.h"
+
+extern bool gJsonExistedBeforeStartUp;
+
+TEST(AppTest, StartUpCreatesTheOneApplicationObjectWithItsVersionData) {
+  class App* app = App();
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(static_cast<QCoreApplication*>(app), QCoreApplication::instance());
+  EXPECT_EQ(app->MajorVersion, 1);
+  EXPECT_EQ(app->MinorVersion, 0);
+  EXPECT_EQ(app->BugVersion, 0);
+  EXPECT_EQ(app->NonReleaseVersion, 0);
+  EXPECT_EQ(app->StageCode, 3);
+  EXPECT_EQ(app->LongVersion, "Pelmora Software");
+  EXPECT_EQ(app->ShortVersion, "1.0.0.0");
+  EXPECT_TRUE(app->PackageInfo.isEmpty());
+  EXPECT_TRUE(app->RegionCode.isEmpty());
+  // Command-line arguments never reach the toolkit: only the program's name does.
+  EXPECT_EQ(QCoreApplication::arguments().size(), 1);
+}
+
+TEST(FileTypeTest, TheStartUpDeclaresAndRegistersTheSaveFileTypeOnce) {
+  EXPECT_FALSE(gJsonExistedBeforeStartUp);
+  FileType* json = FileTypeGroup1::Json();
+  ASSERT_NE(json, nullptr);
+  EXPECT_EQ(FileTypeGroup1::Json(), json);
+  EXPECT_EQ(json->name, "application/Json");
+  EXPECT_EQ(json->extensions, ".json");
+  EXPECT_TRUE(json->macType.isEmpty());
+  EXPECT_TRUE(json->macCreator.isEmpty());
+  EXPECT_TRUE(json->mimeType.isEmpty());
+  EXPECT_TRUE(json->imported);
+  EXPECT_EQ(json->conformsTo, ", public.data");
+  EXPECT_EQ(json->conformsTo.size(), 13);
+  EXPECT_TRUE(json->uti.isEmpty());
+  EXPECT_EQ(json->Patterns(), "*.json");
+
+  // Registered during start-up, before any dialog; converting again only yields the name.
+  EXPECT_TRUE(json->IsRegistered());
+  EXPECT_EQ(json->RegistrationCount(), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(json->ToText(), "application/Json");
+  EXPECT_EQ(json->RegistrationCount(), 1);
+}
+
+TEST(FileTypeTest, AFreshTypeRegistersOnItsFirstConversionOnly) {
+  FileType type;
+  type.name = "text/Plain";
+  EXPECT_FALSE(type.IsRegistered());
+  EXPECT_EQ(type.ToText(), "text/Plain");
+  EXPECT_EQ(type.ToText(), "text/Plain");
+  EXPECT_TRUE(type.IsRegistered());
+  EXPECT_EQ(type.RegistrationCount(), 1);
+}

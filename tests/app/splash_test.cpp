@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "startup.h"
+#include "winAbout.h"
+#include "winLicense.h"
+#include "winMain.h"
+#include "winSplash.h"
+#include "window_support.h"
+
+namespace {
+
+template <typename Window>
+int Count(bool visibleOnly) {
+  int count = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<Window*>(w) && (!visibleOnly || w->isVisible())) ++count;
+  return count;
+}
+
+}  // namespace
+
+TEST(SplashTest, CentresWithTruncatingIntegerArithmetic) {
+  const struct {
+    qint64 screenWidth, screenHeight;
+    QPoint origin;
+  } cases[] = {
+      {1440, 900, {320, 183}},
+      {1920, 1080, {560, 273}},
+      {800, 533, {0, 0}},
+      {799, 532, {0, 0}},    // a difference of -1 truncates to 0
+      {797, 530, {-1, -1}},  // a difference of -3 truncates to -1
+      {640, 480, {-80, -26}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CentredOrigin(c.screenWidth, c.screenHeight, 800, 533), c.origin) << c.screenWidth;
+}
+
+// The whole run in one test, in the order it happens: start-up, three seconds of splash, game.
+TEST(SplashTest, StartsAsTheOneWindowAndHandsOverToExactlyOneGameWindowAfterThreeSeconds) {
+  LateStartUp();
+  QCoreApplication::processEvents();
+  QPointer<winSplash> splash = winSplash::Instance();
+  ASSERT_FALSE(splash.isNull());
+
+  // Right after start-up the splash is the only window; the game window does not exist yet.
+  int visibleWindows = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) visibleWindows += w->isVisible() ? 1 : 0;
+  EXPECT_EQ(visibleWindows, 1);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_EQ(Count<winMain>(false), 0);
+
+  EXPECT_EQ(splash->size(), QSize(800, 533));
+  EXPECT_EQ(splash->minimumSize(), splash->maximumSize());
+  EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(splash->imgSplashGraphic()->geometry(), QRect(0, 0, 800, 533));
+  EXPECT_EQ(splash->imgSplashGraphic()->pixmap().size(), QSize(800, 533));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(splash->pos(), screen.topLeft() + CentredOrigin(screen.width(), screen.height(), 800, 533));
+  EXPECT_TRUE(splash->Timer1()->isActive());
+  EXPECT_TRUE(splash->Timer1()->isSingleShot());
+  EXPECT_EQ(splash->Timer1()->interval(), 3000);
+
+  // Not before its time...
+  QTest::qWait(2000);
+  EXPECT_EQ(Count<winMain>(false), 0);
+  EXPECT_FALSE(splash.isNull());
+  // ...then the splash goes and one game window comes.
+  ASSERT_TRUE(QTest::qWaitFor([] { return Count<winMain>(true) == 1; }, 3000));
+  QTest::qWait(100);
+  EXPECT_TRUE(splash.isNull());
+  EXPECT_EQ(Count<winSplash>(false), 0);
+  // Fired once: nothing more turns up later.
+  QTest::qWait(3500);
+  EXPECT_EQ(Count<winMain>(false), 1);
+  EXPECT_EQ(Count<winSplash>(false), 0);
+}
+
+TEST(SplashTest, TheGameWindowsButtonsReachTheOneAboutAndLicenceWindow) {
+  winMain* game = winMain::Instance();
+  game->show();
+  auto* about = game->findChild<QPushButton*>("btnAbout");
+  auto* license = game->findChild<QPushButton*>("btnLicense");
+  ASSERT_NE(about, nullptr);
+  ASSERT_NE(license, nullptr);
+
+  about->click();
+  winAbout* aboutWindow = winAbout::Instance();
+  EXPECT_TRUE(aboutWindow->isVisible());
+  about->click();
+  EXPECT_EQ(Count<winAbout>(false), 1);
+
+  license->click();
+  winLicense* licence = winLicense::Instance();
+  EXPECT_TRUE(licence->isVisible());
+  licence->txtLicense()->setPlainText("notes");
+  license->click();
+  aboutWindow->btnLicense()->click();
+  EXPECT_EQ(Count<winLicense>(true), 1);
+  EXPECT_EQ(winLicense::Instance()->txtLicense()->toPlainText(), "notes");
+
+  licence->btnOK()->click();
+  aboutWindow->Button1()->click();
+  EXPECT_FALSE(aboutWindow->isVisible());
+}
