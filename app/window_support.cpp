@@ -18,6 +18,9 @@ QFont SystemFont(int size, bool bold) {
 }
 
 QPixmap StretchPicture(const QPixmap& source, QSize size) {
+  // Already the size asked for: drawing it again would give the same pixels, only with an alpha
+  // channel an opaque picture does not need, which makes every later paint a blend.
+  if (source.size() == size) return source;
   QPixmap result(size);
   result.fill(Qt::transparent);
   QPainter painter(&result);

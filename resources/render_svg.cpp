@@ -6,6 +6,20 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
+namespace {
+
+bool IsOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) != 255) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 5) {
     std::fprintf(stderr, "usage: render_svg <in.svg> <out.png> <width> <height>\n");
@@ -28,6 +42,9 @@ int main(int argc, char** argv) {
   painter.setRenderHint(QPainter::Antialiasing);
   renderer.render(&painter);
   painter.end();
+  // A drawing without a see-through pixel is stored without alpha: the program then decodes a
+  // quarter less, skips the conversion to premultiplied alpha, and paints it by plain copy.
+  if (IsOpaque(image)) image = image.convertToFormat(QImage::Format_RGB32);
   if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
     std::fprintf(stderr, "render_svg: cannot write %s\n", argv[2]);
     return 1;
