@@ -54,6 +54,12 @@ if [ -x "$BUILD/bench/window_round_trip" ]; then
     | tee -a "$FIGURES"
   QT_QPA_PLATFORM=offscreen "$BUILD/bench/window_round_trip" 2>>"$LOG" | sed 's/^\([a-z_0-9]*\):/\1_screen_800x600:/' \
     | tee -a "$FIGURES"
+  # Qt's raster engine hands large fills to a thread pool; where waking another CPU is dear (as in
+  # virtual machines), one CPU paints faster. The same full-HD run on one CPU shows that share.
+  if command -v taskset >/dev/null; then
+    taskset -c 0 env QT_QPA_PLATFORM="offscreen:configfile=$WORK/screen.json" "$BUILD/bench/window_round_trip" \
+      2>>"$LOG" | grep round_trip | sed 's/^\([a-z_0-9]*\):/\1_one_cpu:/' | tee -a "$FIGURES"
+  fi
 fi
 
 # Start-up and peak memory on an X display, watched from outside.
