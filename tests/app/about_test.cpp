@@ -38,11 +38,11 @@ TEST(AboutTest, IsFilledOnceWhenCreatedAndStaysHidden) {
 
   EXPECT_EQ(about->lblProgramName()->text(), "Vantrelle");
   EXPECT_EQ(about->lblVersionNumber()->text(), "1.0.0");
+  // Three lines, no line end after the last: the author, the date, the author's name alone.
   const QString credits = about->lblCopywrite()->text();
   EXPECT_EQ(credits.count('\n'), 2);
-  EXPECT_FALSE(credits.endsWith('\n'));
   EXPECT_FALSE(credits.contains('\r'));
-  EXPECT_TRUE(credits.startsWith("Written by: " + maker::kAuthorName + "\n"));
+  EXPECT_EQ(credits.split('\n'), QStringList({"Written by: " + maker::kAuthorName, maker::kDateText, maker::kAuthorName}));
   EXPECT_EQ(about->Button1()->text(), "OK");
   EXPECT_EQ(about->btnLicense()->text(), "License Agreement");
 
