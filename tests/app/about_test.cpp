@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -48,6 +49,17 @@ TEST(AboutTest, IsFilledOnceWhenCreatedAndStaysHidden) {
 
   // The donate picture, whatever its own size, is shown stretched to its viewer.
   EXPECT_EQ(about->imgDonate()->pixmap().size(), QSize(190, 105));
+}
+
+TEST(AboutTest, OpeningStretchesADonatePictureOfAnyShapeToItsViewer) {
+  winAbout* about = winAbout::Instance();
+  const QPixmap shown = about->imgDonate()->pixmap();
+  QPixmap square(400, 400);
+  square.fill(Qt::red);
+  about->imgDonate()->setPixmap(square);
+  about->Event_Opening();
+  EXPECT_EQ(about->imgDonate()->pixmap().size(), QSize(190, 105));
+  about->imgDonate()->setPixmap(shown);
 }
 
 TEST(AboutTest, OkHidesTheWindowAndTheSameUnrefilledWindowComesBack) {
