@@ -5,8 +5,9 @@
 
 QString FileType::ToText() {
   if (!registered_) {
-    // Qt has no run-time type registry: the system learns of the type from the installed
-    // desktop entry (Linux) or the bundle's Info.plist (macOS). Registering is recorded here once.
+    // Qt has no run-time type registry: macOS learns of the type from the bundle's Info.plist,
+    // Linux already knows JSON. The game uses the type without claiming to open such files, so
+    // the desktop entry names no MIME type. Registering is recorded here once.
     registered_ = true;
     ++registrations_;
   }
