@@ -5,9 +5,8 @@
 
 QString FileType::ToText() {
   if (!registered_) {
-    // Qt has no run-time type registry: macOS learns of the type from the bundle's Info.plist,
-    // Linux already knows JSON. The game uses the type without claiming to open such files, so
-    // the desktop entry names no MIME type. Registering is recorded here once.
+    // Qt has no run-time type registry: the system learns of the type from the bundle's
+    // Info.plist (macOS) or the installed desktop entry (Linux). Registering is recorded here once.
     registered_ = true;
     ++registrations_;
   }

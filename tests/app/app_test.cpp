@@ -66,12 +66,12 @@ QString ResourceText(const char* name) {
 }
 }  // namespace
 
-TEST(FileTypeTest, TheInstalledFilesDeclareTheSaveTypeAsUsedAndClaimNoFilesToOpen) {
-  // The program takes no file to open: the desktop must not offer it for JSON files.
+TEST(FileTypeTest, TheInstalledFilesDeclareTheSaveTypeAsUsedNotOwned) {
+  // Linux learns of the save files' type from the desktop entry; the program takes no file argument.
   const QString desktop = ResourceText("vantrelle.desktop");
   ASSERT_FALSE(desktop.isEmpty());
   EXPECT_TRUE(desktop.contains("\nExec=vantrelle\n"));
-  EXPECT_FALSE(desktop.contains("MimeType="));
+  EXPECT_TRUE(desktop.contains("\nMimeType=application/json;\n"));
 
   const QString plist = ResourceText("Info.plist.in");
   ASSERT_FALSE(plist.isEmpty());
