@@ -58,6 +58,8 @@ TEST_F(Layout, FontsHintsAndControlSettings) {
   EXPECT_FALSE(window->lblStatus()->wordWrap());
   EXPECT_EQ(window->btnSubmit()->text(), "Submit");
   EXPECT_EQ(window->btnNewGame()->text(), "New Game");
+  EXPECT_EQ(window->btnSave()->text(), "Save");
+  EXPECT_EQ(window->btnLoad()->text(), "Load");
   EXPECT_EQ(window->btnLicense()->text(), "License");
   EXPECT_EQ(window->btnAbout()->text(), "About");
 }

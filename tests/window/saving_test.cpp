@@ -224,6 +224,8 @@ TEST_F(Saving, QuickloadRestoresTheQuickSavedGame) {
   WinMainProbe::Game(*window) = std::move(owned);
   Type("quicksave");
   QTest::mouseClick(window->btnNewGame(), Qt::LeftButton);
+  WinMainProbe::LastCommandTime(*window) = QDateTime::currentDateTime().addSecs(-100);
+  WinMainProbe::ManuallyScrolled(*window) = true;
 
   Type("quickload");
 
@@ -232,6 +234,10 @@ TEST_F(Saving, QuickloadRestoresTheQuickSavedGame) {
   EXPECT_EQ(Output(), "=== QUICK SAVE LOADED ===\n\n" + room);
   EXPECT_EQ(window->lblStatus()->text(), "Location: Engineering");
   EXPECT_EQ(window->txtCommandInput()->text(), "");
+  // The command was just sent: its time is the last command's, and the view follows the end.
+  EXPECT_LT(WinMainProbe::LastCommandTime(*window)->secsTo(QDateTime::currentDateTime()), 5);
+  EXPECT_FALSE(WinMainProbe::ManuallyScrolled(*window));
+  EXPECT_EQ(window->focusWidget(), window->txtCommandInput());
 }
 
 TEST_F(Saving, AnEndedGameLoadsPlayableUntilTheNextReply) {
