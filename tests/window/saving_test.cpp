@@ -28,7 +28,7 @@ struct Roomed : GameLogicExtended {
 };
 
 TEST_F(Saving, SaveWritesTheEnginesTextExactlyAndReplacesTheFile) {
-  ScriptedGame& game = Script();
+  Script();
   platform.savePath = PathOf("game.json");
   WriteFile(platform.savePath, "an older and much longer save text than the new one");
 
@@ -43,9 +43,16 @@ TEST_F(Saving, SaveWritesTheEnginesTextExactlyAndReplacesTheFile) {
   EXPECT_TRUE(platform.messages.isEmpty());
   EXPECT_FALSE(WinMainProbe::ManuallyScrolled(*window));
 
-  game.saveText = "";  // the engine's answer when its writer fails: an empty file, reported as saved
+  // The engine's answer when its writer fails is the empty text: an empty file, reported as saved.
+  struct FailingWriter : ScriptedGame {
+    std::string SerializeGameState() override { return ""; }
+  };
+  WinMainProbe::Game(*window) = std::make_unique<FailingWriter>();
+  window->txtGameOutput()->clear();
   QTest::mouseClick(window->btnSave(), Qt::LeftButton);
-  EXPECT_EQ(ReadFile(platform.savePath), QByteArray("running"));
+  EXPECT_EQ(ReadFile(platform.savePath), QByteArray(""));
+  EXPECT_EQ(Output(), "=== GAME SAVED ===\nGame saved successfully to: game.json");
+  EXPECT_TRUE(platform.messages.isEmpty());
 }
 
 TEST_F(Saving, CancelledDialogsChangeNothing) {
