@@ -28,7 +28,7 @@ struct Roomed : GameLogicExtended {
 };
 
 TEST_F(Saving, SaveWritesTheEnginesTextExactlyAndReplacesTheFile) {
-  ScriptedGame& game = Script();
+  Script();
   platform.savePath = PathOf("game.json");
   WriteFile(platform.savePath, "an older and much longer save text than the new one");
 
@@ -43,9 +43,16 @@ TEST_F(Saving, SaveWritesTheEnginesTextExactlyAndReplacesTheFile) {
   EXPECT_TRUE(platform.messages.isEmpty());
   EXPECT_FALSE(WinMainProbe::ManuallyScrolled(*window));
 
-  game.saveText = "";  // the engine's answer when its writer fails: an empty file, reported as saved
+  // The engine's answer when its writer fails is the empty text: an empty file, reported as saved.
+  struct FailingWriter : ScriptedGame {
+    std::string SerializeGameState() override { return ""; }
+  };
+  WinMainProbe::Game(*window) = std::make_unique<FailingWriter>();
+  window->txtGameOutput()->clear();
   QTest::mouseClick(window->btnSave(), Qt::LeftButton);
-  EXPECT_EQ(ReadFile(platform.savePath), QByteArray("running"));
+  EXPECT_EQ(ReadFile(platform.savePath), QByteArray(""));
+  EXPECT_EQ(Output(), "=== GAME SAVED ===\nGame saved successfully to: game.json");
+  EXPECT_TRUE(platform.messages.isEmpty());
 }
 
 TEST_F(Saving, CancelledDialogsChangeNothing) {
@@ -224,6 +231,8 @@ TEST_F(Saving, QuickloadRestoresTheQuickSavedGame) {
   WinMainProbe::Game(*window) = std::move(owned);
   Type("quicksave");
   QTest::mouseClick(window->btnNewGame(), Qt::LeftButton);
+  WinMainProbe::LastCommandTime(*window) = QDateTime::currentDateTime().addSecs(-100);
+  WinMainProbe::ManuallyScrolled(*window) = true;
 
   Type("quickload");
 
@@ -232,6 +241,10 @@ TEST_F(Saving, QuickloadRestoresTheQuickSavedGame) {
   EXPECT_EQ(Output(), "=== QUICK SAVE LOADED ===\n\n" + room);
   EXPECT_EQ(window->lblStatus()->text(), "Location: Engineering");
   EXPECT_EQ(window->txtCommandInput()->text(), "");
+  // The command was just sent: its time is the last command's, and the view follows the end.
+  EXPECT_LT(WinMainProbe::LastCommandTime(*window)->secsTo(QDateTime::currentDateTime()), 5);
+  EXPECT_FALSE(WinMainProbe::ManuallyScrolled(*window));
+  EXPECT_EQ(window->focusWidget(), window->txtCommandInput());
 }
 
 TEST_F(Saving, AnEndedGameLoadsPlayableUntilTheNextReply) {
