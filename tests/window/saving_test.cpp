@@ -15,9 +15,6 @@ class Saving : public WindowTest {
   }
   QString PathOf(const QString& name) const { return QDir(dir.path()).filePath(name); }
 
-  // True once the engine writes a save text; until then the round trips cannot run.
-  static bool EngineSavesText() { return !GameLogicExtended().SerializeGameState().empty(); }
-
   QTemporaryDir dir;
 };
 
@@ -192,9 +189,7 @@ TEST_F(Saving, QuicksaveGoesToTheApplicationDataFolder) {
   QFile::remove(QuickSaveFolder());
 }
 
-// The round trips need the engine's save text.
 TEST_F(Saving, SaveThenLoadRestoresTheGame) {
-  if (!EngineSavesText()) GTEST_SKIP() << "the engine writes no save text yet";
   auto owned = std::make_unique<Roomed>();
   owned->mCurrentRoom = "medbay";
   owned->mPlayerInventory.Set("toolkit", true);
@@ -225,7 +220,6 @@ TEST_F(Saving, SaveThenLoadRestoresTheGame) {
 }
 
 TEST_F(Saving, QuickloadRestoresTheQuickSavedGame) {
-  if (!EngineSavesText()) GTEST_SKIP() << "the engine writes no save text yet";
   auto owned = std::make_unique<Roomed>();
   owned->mCurrentRoom = "engineering";
   WinMainProbe::Game(*window) = std::move(owned);
@@ -248,7 +242,6 @@ TEST_F(Saving, QuickloadRestoresTheQuickSavedGame) {
 }
 
 TEST_F(Saving, AnEndedGameLoadsPlayableUntilTheNextReply) {
-  if (!EngineSavesText()) GTEST_SKIP() << "the engine writes no save text yet";
   auto owned = std::make_unique<Roomed>();
   owned->mCurrentRoom = "escape_bay";
   owned->mGameEnded = true;
@@ -265,3 +258,14 @@ TEST_F(Saving, AnEndedGameLoadsPlayableUntilTheNextReply) {
 }
 
 }  // namespace
+
+TEST_F(Saving, ASaveFileWithAByteOrderMarkLoads) {
+  // Editors on some systems put a UTF-8 byte-order mark in front of the text.
+  GameLogicExtended source;
+  source.ProcessCommand("take plasma torch");
+  platform.openPath = PathOf("edited.json");
+  WriteFile(platform.openPath, QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(source.SerializeGameState()));
+  QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+  EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join('|').toStdString();
+  EXPECT_EQ(window->lblInventory()->text(), "Inventory (1): plasma torch");
+}
