@@ -40,7 +40,7 @@ QString winAbout::CreditsText() {
   const QStringList lines = {
       QStringLiteral("Written by: ") + maker::kAuthorName,
       maker::kDateText,
-      QStringLiteral("© ") + maker::kAuthorName,
+      maker::kAuthorName,
   };
   return lines.join(LineEnd());
 }

@@ -76,6 +76,10 @@ winLicense::winLicense() {
   QPalette textColours = txtLicense_->palette();
   textColours.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
   textColours.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
+  // Qt draws the selection of an unfocused area in its inactive colours; painting it in the area's
+  // own colours hides it until the area has the focus again.
+  textColours.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xFF, 0xFF, 0xFF));
+  textColours.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(0x00, 0x00, 0x00));
   txtLicense_->setPalette(textColours);
   txtLicense_->setFont(SystemFont(14));
   txtLicense_->setReadOnly(false);

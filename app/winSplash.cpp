@@ -36,6 +36,7 @@ winSplash::winSplash() {
   imgSplashGraphic_ = new QLabel(this);
   imgSplashGraphic_->setObjectName(QStringLiteral("imgSplashGraphic"));
   if (const QPixmap* picture = KestrovaSpaceShip()) imgSplashGraphic_->setPixmap(*picture);
+  imgSplashGraphic_->setFocusPolicy(Qt::TabFocus);
   placement_->Add(imgSplashGraphic_, QRect(0, 0, kWidth, kHeight),
                   AnchoredPlacement::kLeft | AnchoredPlacement::kTop | AnchoredPlacement::kRight |
                       AnchoredPlacement::kBottom);

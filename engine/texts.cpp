@@ -94,7 +94,7 @@ std::string GameEngine::GetRoomDescription(const std::string& room) {
     if (const DictionaryPtr* items = std::get_if<DictionaryPtr>(v); items && *items) {
       for (const auto& [item, present] : **items) {
         if (!IsTrue(&present)) continue;
-        names.push_back(item == "keycard_fragment" ? "keycard fragments" : items::DisplayName(item));
+        names.push_back(text::EqualsNoCase(item, "keycard_fragment") ? "keycard fragments" : items::DisplayName(item));
       }
     }
   }

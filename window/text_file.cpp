@@ -21,8 +21,10 @@ void WriteWhole(const QString& path, const std::string& content) {
 std::string ReadWhole(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw FileAccessError(file.errorString());
-  const QByteArray bytes = file.readAll();
+  QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) throw FileAccessError(file.errorString());
+  // A UTF-8 byte-order mark marks the encoding; it is not part of the text.
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
   return bytes.toStdString();
 }
 

@@ -104,8 +104,10 @@ winMain::winMain() : QWidget(nullptr) {
   resize(kDesignSize);
   setMinimumSize(700, 450);
   setMaximumSize(32000, 32000);
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+  // Without CustomizeWindowHint macOS gives every resizable window a full-screen button; with it the
+  // window gets exactly the buttons named here, and the green button zooms instead.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
   // Closing frees the window, so the next request for it builds a new one.
   setAttribute(Qt::WA_DeleteOnClose);
 

@@ -5,8 +5,8 @@
 
 QString FileType::ToText() {
   if (!registered_) {
-    // Qt has no run-time type registry: the system learns of the type from the installed
-    // desktop entry (Linux) or the bundle's Info.plist (macOS). Registering is recorded here once.
+    // Qt has no run-time type registry: the system learns of the type from the bundle's
+    // Info.plist (macOS) or the installed desktop entry (Linux). Registering is recorded here once.
     registered_ = true;
     ++registrations_;
   }

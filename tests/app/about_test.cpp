@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -38,16 +39,27 @@ TEST(AboutTest, IsFilledOnceWhenCreatedAndStaysHidden) {
 
   EXPECT_EQ(about->lblProgramName()->text(), "Vantrelle");
   EXPECT_EQ(about->lblVersionNumber()->text(), "1.0.0");
+  // Three lines, no line end after the last: the author, the date, the author's name alone.
   const QString credits = about->lblCopywrite()->text();
   EXPECT_EQ(credits.count('\n'), 2);
-  EXPECT_FALSE(credits.endsWith('\n'));
   EXPECT_FALSE(credits.contains('\r'));
-  EXPECT_TRUE(credits.startsWith("Written by: " + maker::kAuthorName + "\n"));
+  EXPECT_EQ(credits.split('\n'), QStringList({"Written by: " + maker::kAuthorName, maker::kDateText, maker::kAuthorName}));
   EXPECT_EQ(about->Button1()->text(), "OK");
   EXPECT_EQ(about->btnLicense()->text(), "License Agreement");
 
   // The donate picture, whatever its own size, is shown stretched to its viewer.
   EXPECT_EQ(about->imgDonate()->pixmap().size(), QSize(190, 105));
+}
+
+TEST(AboutTest, OpeningStretchesADonatePictureOfAnyShapeToItsViewer) {
+  winAbout* about = winAbout::Instance();
+  const QPixmap shown = about->imgDonate()->pixmap();
+  QPixmap square(400, 400);
+  square.fill(Qt::red);
+  about->imgDonate()->setPixmap(square);
+  about->Event_Opening();
+  EXPECT_EQ(about->imgDonate()->pixmap().size(), QSize(190, 105));
+  about->imgDonate()->setPixmap(shown);
 }
 
 TEST(AboutTest, OkHidesTheWindowAndTheSameUnrefilledWindowComesBack) {

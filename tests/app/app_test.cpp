@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include "App.h"
 #include "file_type.h"
@@ -55,4 +56,27 @@ TEST(FileTypeTest, AFreshTypeRegistersOnItsFirstConversionOnly) {
   EXPECT_EQ(type.ToText(), "text/Plain");
   EXPECT_TRUE(type.IsRegistered());
   EXPECT_EQ(type.RegistrationCount(), 1);
+}
+
+namespace {
+QString ResourceText(const char* name) {
+  QFile file(QStringLiteral(VANTRELLE_RESOURCES_DIR "/") + name);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  return QString::fromUtf8(file.readAll());
+}
+}  // namespace
+
+TEST(FileTypeTest, TheInstalledFilesDeclareTheSaveTypeAsUsedNotOwned) {
+  // Linux learns of the save files' type from the desktop entry; the program takes no file argument.
+  const QString desktop = ResourceText("vantrelle.desktop");
+  ASSERT_FALSE(desktop.isEmpty());
+  EXPECT_TRUE(desktop.contains("\nExec=vantrelle\n"));
+  EXPECT_TRUE(desktop.contains("\nMimeType=application/json;\n"));
+
+  const QString plist = ResourceText("Info.plist.in");
+  ASSERT_FALSE(plist.isEmpty());
+  EXPECT_TRUE(plist.contains("<key>UTImportedTypeDeclarations</key>"));
+  EXPECT_TRUE(plist.contains("<string>application/Json</string>"));
+  EXPECT_FALSE(plist.contains("CFBundleDocumentTypes"));
+  EXPECT_FALSE(plist.contains("UTExportedTypeDeclarations"));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,16 @@ void CloseLicenceWindow(winLicense* licence) {
   licence->btnOK()->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(gone.isNull());
+}
+
+// Pixels of the area that are painted in the focused selection colour.
+int SelectionPixels(QTextEdit* area) {
+  const QColor highlight = area->palette().color(QPalette::Active, QPalette::Highlight);
+  const QImage shot = area->viewport()->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) count += shot.pixelColor(x, y) == highlight ? 1 : 0;
+  return count;
 }
 
 }  // namespace
@@ -96,6 +107,23 @@ TEST(LicenseWindowTest, OkThenAskingAgainAtOnceGivesANewWindowEvenBeforeTheOldIs
   EXPECT_NE(next, licence);
   EXPECT_EQ(next->txtLicense()->toPlainText(), winLicense::LicenseText());
   CloseLicenceWindow(next);
+}
+
+TEST(LicenseWindowTest, TheSelectionShowsOnlyWhileTheTextAreaHasTheFocus) {
+  winLicense* licence = winLicense::Instance();
+  licence->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(licence));
+  QTextEdit* area = licence->txtLicense();
+  area->selectAll();
+
+  licence->btnOK()->setFocus();
+  ASSERT_FALSE(area->hasFocus());
+  EXPECT_EQ(SelectionPixels(area), 0);
+
+  area->setFocus();
+  ASSERT_TRUE(area->hasFocus());
+  EXPECT_GT(SelectionPixels(area), 0);
+  CloseLicenceWindow(licence);
 }
 
 TEST(LicenseWindowTest, ResizingKeepsTheLockedEdgesDistances) {

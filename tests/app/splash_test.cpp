@@ -60,6 +60,7 @@ TEST(SplashTest, StartsAsTheOneWindowAndHandsOverToExactlyOneGameWindowAfterThre
   EXPECT_EQ(splash->minimumSize(), splash->maximumSize());
   EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(splash->imgSplashGraphic()->geometry(), QRect(0, 0, 800, 533));
+  EXPECT_EQ(splash->imgSplashGraphic()->focusPolicy(), Qt::TabFocus);
   EXPECT_EQ(splash->imgSplashGraphic()->pixmap().size(), QSize(800, 533));
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(splash->pos(), screen.topLeft() + CentredOrigin(screen.width(), screen.height(), 800, 533));

@@ -76,6 +76,10 @@ TEST(RoomTexts, ItemListsAndUnknownRooms) {
   g.mRoomItems.Set("galley", galley);
   EXPECT_EQ(g.GetRoomDescription("Galley"), "You are in an unknown location.\n\nYou can see: spoon.");
 
+  // A save text keeps the letter case of its keys; the fragments still read as fragments.
+  galley->Set("Keycard_Fragment", true);
+  EXPECT_EQ(g.GetRoomDescription("galley"), "You are in an unknown location.\n\nYou can see: spoon, keycard fragments.");
+
   // A loaded state without its flags reads them as not set.
   g.mGameFlags.Clear();
   EXPECT_NE(g.GetRoomDescription("cryo_bay").find("binary patterns"), std::string::npos);

@@ -13,7 +13,15 @@ TEST_F(Layout, WindowSettingsAndColours) {
   EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(window->minimumSize(), QSize(700, 450));
   EXPECT_EQ(window->maximumSize(), QSize(32000, 32000));
-  EXPECT_FALSE(window->windowFlags() & Qt::WindowFullscreenButtonHint);
+  // Title bar with close, minimise and maximise buttons, and no full-screen button: on macOS only
+  // CustomizeWindowHint without the full-screen hint keeps a resizable window out of full screen.
+  const Qt::WindowFlags flags = window->windowFlags();
+  EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+  EXPECT_FALSE(flags & Qt::WindowFullscreenButtonHint);
+  for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                              Qt::WindowMaximizeButtonHint}) {
+    EXPECT_TRUE(flags & hint) << hint;
+  }
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0x1C, 0x1C, 0x1C));
 
   const QPalette out = window->txtGameOutput()->palette();
@@ -50,6 +58,8 @@ TEST_F(Layout, FontsHintsAndControlSettings) {
   EXPECT_FALSE(window->lblStatus()->wordWrap());
   EXPECT_EQ(window->btnSubmit()->text(), "Submit");
   EXPECT_EQ(window->btnNewGame()->text(), "New Game");
+  EXPECT_EQ(window->btnSave()->text(), "Save");
+  EXPECT_EQ(window->btnLoad()->text(), "Load");
   EXPECT_EQ(window->btnLicense()->text(), "License");
   EXPECT_EQ(window->btnAbout()->text(), "About");
 }

@@ -160,7 +160,9 @@ TEST_F(Lifecycle, NewGameConfirmedAfterGameOverStartsAfresh) {
   window->txtCommandInput()->setText("leftover");
   window->txtCommandInput()->setEnabled(false);  // as a game over leaves them
   window->btnSubmit()->setEnabled(false);
-  const auto lastCommand = WinMainProbe::LastCommandTime(*window);
+  // The last command long ago and the view moved by hand: the introduction must not pull it back.
+  const auto lastCommand = QDateTime::currentDateTime().addSecs(-100);
+  WinMainProbe::LastCommandTime(*window) = lastCommand;
   WinMainProbe::ManuallyScrolled(*window) = true;
 
   QTest::mouseClick(window->btnNewGame(), Qt::LeftButton);
@@ -177,6 +179,7 @@ TEST_F(Lifecycle, NewGameConfirmedAfterGameOverStartsAfresh) {
   EXPECT_EQ(window->focusWidget(), window->txtCommandInput());
   // Neither the clock of the last command nor the scrolling record is reset by a restart.
   EXPECT_EQ(WinMainProbe::LastCommandTime(*window), lastCommand);
+  EXPECT_TRUE(WinMainProbe::ManuallyScrolled(*window));
 }
 
 }  // namespace

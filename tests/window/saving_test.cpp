@@ -15,9 +15,6 @@ class Saving : public WindowTest {
   }
   QString PathOf(const QString& name) const { return QDir(dir.path()).filePath(name); }
 
-  // True once the engine writes a save text; until then the round trips cannot run.
-  static bool EngineSavesText() { return !GameLogicExtended().SerializeGameState().empty(); }
-
   QTemporaryDir dir;
 };
 
@@ -28,7 +25,7 @@ struct Roomed : GameLogicExtended {
 };
 
 TEST_F(Saving, SaveWritesTheEnginesTextExactlyAndReplacesTheFile) {
-  ScriptedGame& game = Script();
+  Script();
   platform.savePath = PathOf("game.json");
   WriteFile(platform.savePath, "an older and much longer save text than the new one");
 
@@ -43,9 +40,16 @@ TEST_F(Saving, SaveWritesTheEnginesTextExactlyAndReplacesTheFile) {
   EXPECT_TRUE(platform.messages.isEmpty());
   EXPECT_FALSE(WinMainProbe::ManuallyScrolled(*window));
 
-  game.saveText = "";  // the engine's answer when its writer fails: an empty file, reported as saved
+  // The engine's answer when its writer fails is the empty text: an empty file, reported as saved.
+  struct FailingWriter : ScriptedGame {
+    std::string SerializeGameState() override { return ""; }
+  };
+  WinMainProbe::Game(*window) = std::make_unique<FailingWriter>();
+  window->txtGameOutput()->clear();
   QTest::mouseClick(window->btnSave(), Qt::LeftButton);
-  EXPECT_EQ(ReadFile(platform.savePath), QByteArray("running"));
+  EXPECT_EQ(ReadFile(platform.savePath), QByteArray(""));
+  EXPECT_EQ(Output(), "=== GAME SAVED ===\nGame saved successfully to: game.json");
+  EXPECT_TRUE(platform.messages.isEmpty());
 }
 
 TEST_F(Saving, CancelledDialogsChangeNothing) {
@@ -185,9 +189,7 @@ TEST_F(Saving, QuicksaveGoesToTheApplicationDataFolder) {
   QFile::remove(QuickSaveFolder());
 }
 
-// The round trips need the engine's save text.
 TEST_F(Saving, SaveThenLoadRestoresTheGame) {
-  if (!EngineSavesText()) GTEST_SKIP() << "the engine writes no save text yet";
   auto owned = std::make_unique<Roomed>();
   owned->mCurrentRoom = "medbay";
   owned->mPlayerInventory.Set("toolkit", true);
@@ -218,12 +220,13 @@ TEST_F(Saving, SaveThenLoadRestoresTheGame) {
 }
 
 TEST_F(Saving, QuickloadRestoresTheQuickSavedGame) {
-  if (!EngineSavesText()) GTEST_SKIP() << "the engine writes no save text yet";
   auto owned = std::make_unique<Roomed>();
   owned->mCurrentRoom = "engineering";
   WinMainProbe::Game(*window) = std::move(owned);
   Type("quicksave");
   QTest::mouseClick(window->btnNewGame(), Qt::LeftButton);
+  WinMainProbe::LastCommandTime(*window) = QDateTime::currentDateTime().addSecs(-100);
+  WinMainProbe::ManuallyScrolled(*window) = true;
 
   Type("quickload");
 
@@ -232,10 +235,13 @@ TEST_F(Saving, QuickloadRestoresTheQuickSavedGame) {
   EXPECT_EQ(Output(), "=== QUICK SAVE LOADED ===\n\n" + room);
   EXPECT_EQ(window->lblStatus()->text(), "Location: Engineering");
   EXPECT_EQ(window->txtCommandInput()->text(), "");
+  // The command was just sent: its time is the last command's, and the view follows the end.
+  EXPECT_LT(WinMainProbe::LastCommandTime(*window)->secsTo(QDateTime::currentDateTime()), 5);
+  EXPECT_FALSE(WinMainProbe::ManuallyScrolled(*window));
+  EXPECT_EQ(window->focusWidget(), window->txtCommandInput());
 }
 
 TEST_F(Saving, AnEndedGameLoadsPlayableUntilTheNextReply) {
-  if (!EngineSavesText()) GTEST_SKIP() << "the engine writes no save text yet";
   auto owned = std::make_unique<Roomed>();
   owned->mCurrentRoom = "escape_bay";
   owned->mGameEnded = true;
@@ -252,3 +258,14 @@ TEST_F(Saving, AnEndedGameLoadsPlayableUntilTheNextReply) {
 }
 
 }  // namespace
+
+TEST_F(Saving, ASaveFileWithAByteOrderMarkLoads) {
+  // Editors on some systems put a UTF-8 byte-order mark in front of the text.
+  GameLogicExtended source;
+  source.ProcessCommand("take plasma torch");
+  platform.openPath = PathOf("edited.json");
+  WriteFile(platform.openPath, QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(source.SerializeGameState()));
+  QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+  EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join('|').toStdString();
+  EXPECT_EQ(window->lblInventory()->text(), "Inventory (1): plasma torch");
+}
