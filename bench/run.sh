@@ -19,8 +19,10 @@ cmake --build "$BUILD" -j "$JOBS" >>"$LOG"
 
 WORK=$(mktemp -d)
 XPID=""
+BUS_PID=""
 cleanup() {
   [ -n "$XPID" ] && kill "$XPID" 2>/dev/null || true
+  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -92,6 +94,22 @@ if [ -x "$APP" ]; then
   # The game window follows the splash after its three seconds: memory once it is up too.
   out=$("$BUILD/bench/startup_watch" 4500 "$APP" 2>>"$LOG")
   figure peak_memory_vantrelle_game_window "$(awk '$1 == "peak_kb" { printf "%.1f", $2 / 1024 }' <<<"$out")" MB
+
+  # A desktop has a D-Bus session bus; without one (as here) Qt's accessibility bridge tries to
+  # start one when the event loop starts, before the game's first window. Both again with a bus.
+  if command -v dbus-daemon >/dev/null; then
+    dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+      3>"$WORK/bus_address" 4>"$WORK/bus_pid" 2>>"$LOG" || true
+    if [ -s "$WORK/bus_address" ] && [ -s "$WORK/bus_pid" ]; then
+      export DBUS_SESSION_BUS_ADDRESS=$(cat "$WORK/bus_address")
+      BUS_PID=$(cat "$WORK/bus_pid")
+      startup bare_window_with_session_bus 500 "$BARE"
+      startup vantrelle_with_session_bus 500 "$APP"
+      kill "$BUS_PID" 2>/dev/null || true
+      BUS_PID=""
+      unset DBUS_SESSION_BUS_ADDRESS
+    fi
+  fi
 fi
 
 echo "# ratios"
@@ -101,6 +119,8 @@ figure startup_vantrelle_vs_bare_window \
   "$(ratio "$(value startup_vantrelle_median)" "$(value startup_bare_window_median)")" x
 figure peak_memory_vantrelle_vs_bare_window \
   "$(ratio "$(value peak_memory_vantrelle)" "$(value peak_memory_bare_window)")" x
+figure startup_vantrelle_vs_bare_window_with_session_bus \
+  "$(ratio "$(value startup_vantrelle_with_session_bus_median)" "$(value startup_bare_window_with_session_bus_median)")" x
 
 echo "# targets"
 target() {  # name, figure, limit
