@@ -20,12 +20,7 @@ cmake --build "$BUILD" -j "$JOBS" >>"$LOG"
 WORK=$(mktemp -d)
 XPID=""
 BUS_PID=""
-cleanup() {
-  [ -n "$XPID" ] && kill "$XPID" 2>/dev/null || true
-  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+trap 'rm -rf "$WORK"' EXIT
 
 # Every program runs with a home of its own, so no quick save or setting of the user's is touched.
 export HOME=$WORK/home XDG_DATA_HOME=$WORK/home/.local/share XDG_CONFIG_HOME=$WORK/home/.config
@@ -70,6 +65,8 @@ BARE=$BUILD/bench/bare_window
 exec 3>"$WORK/display"
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >>"$LOG" 2>&1 &
 XPID=$!
+# This block runs in a subshell (it feeds tee): the display and the bus end with it.
+trap 'kill "$XPID" 2>/dev/null || true; [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true' EXIT
 exec 3>&-
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -1 "$WORK/display")"
