@@ -158,7 +158,7 @@ TEST_F(Console, TrustMarkerIsAddedOnceAndTrustRepliesAreQuickSaved) {
 TEST_F(Console, StatusFromTheRealEngineWritesTheQuickSave) {
   Type("status");
   ASSERT_TRUE(QFile::exists(QuickSavePath()));
-  EXPECT_EQ(ReadFile(QuickSavePath()), QByteArray::fromStdString(WinMainProbe::Game(*window)->SerializeGameState()));
+  EXPECT_EQ(WithoutTimestamp(ReadFile(QuickSavePath())), SaveTextOf(*WinMainProbe::Game(*window)));
 
   QDir(QuickSaveFolder()).removeRecursively();
   Type("look");

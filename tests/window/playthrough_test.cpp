@@ -26,7 +26,7 @@ TEST_F(PlayThrough, TypedRouteToTheSacrificeEnding) {
   EXPECT_FALSE(window->btnSubmit()->isEnabled());
   // The ending's reply was quick-saved, after the game had ended.
   ASSERT_TRUE(QFile::exists(QuickSavePath()));
-  EXPECT_EQ(ReadFile(QuickSavePath()), QByteArray::fromStdString(WinMainProbe::Game(*window)->SerializeGameState()));
+  EXPECT_EQ(WithoutTimestamp(ReadFile(QuickSavePath())), SaveTextOf(*WinMainProbe::Game(*window)));
   EXPECT_TRUE(WinMainProbe::Game(*window)->IsGameEnded());
 }
 

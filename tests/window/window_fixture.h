@@ -3,6 +3,7 @@
 // replies, and access to the window's game and clock.
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,13 @@ class WindowTest : public testing::Test {
     if (!f.open(QIODevice::ReadOnly)) return "<missing>";
     return f.readAll();
   }
+  // A save text with its clock reading blanked, so two texts written a second apart compare equal.
+  static QByteArray WithoutTimestamp(QByteArray saveText) {
+    static const QRegularExpression stamp("\"timestamp\":\"[^\"]*\"");
+    return QString::fromUtf8(saveText).replace(stamp, "\"timestamp\":\"\"").toUtf8();
+  }
+  static QByteArray SaveTextOf(GameEngine& game) { return WithoutTimestamp(QByteArray::fromStdString(game.SerializeGameState())); }
+
   static void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
