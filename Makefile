@@ -16,9 +16,9 @@ run: build
 	./$(BUILD)/app/vantrelle
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) bash tests/sanitize/run.sh
 	JOBS=$(JOBS) bash tests/fuzz/run.sh
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: setup
 	bash bench/run.sh
