@@ -2,14 +2,38 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QResource>
+#include <QtEndian>
 
 namespace {
 
-// Without a file suffix Qt finds the format by asking every image plugin to look at the data,
-// which loads them all (and the SVG and JPEG libraries behind them) during start-up. Our
-// pictures are PNG, which Qt reads itself: know it by its signature, and leave anything else to
-// the plugins.
+// Our own picture format: "VPIX", then width, height and QImage format as little-endian 32-bit
+// numbers, then the rows of 4-byte pixels. Kept uncompressed in the resources, it is shown
+// straight from the program's memory: no decoding and no copy before the window is on screen.
+QPixmap PixelsPicture(const QString& path) {
+  const QResource resource(path);
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return QPixmap();
+  const uchar* data = resource.data();
+  const qint64 size = resource.size();
+  if (size < 16 || QByteArray::fromRawData(reinterpret_cast<const char*>(data), 4) != "VPIX") return QPixmap();
+  const auto width = qFromLittleEndian<quint32>(data + 4);
+  const auto height = qFromLittleEndian<quint32>(data + 8);
+  const auto format = static_cast<QImage::Format>(qFromLittleEndian<quint32>(data + 12));
+  if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) || width == 0 ||
+      height == 0 || width > 16384 || height > 16384 || size - 16 != qint64{width} * height * 4) {
+    return QPixmap();
+  }
+  const uchar* pixels = data + 16;
+  QImage image(pixels, static_cast<int>(width), static_cast<int>(height), qsizetype{width} * 4, format);
+  // Rows must be 4-byte aligned to be used in place; otherwise work on a copy.
+  if (reinterpret_cast<quintptr>(pixels) % 4 != 0) image = image.copy();
+  return QPixmap::fromImage(std::move(image));
+}
+
+// Any other picture (a PNG, say) is decoded. Without a file suffix Qt finds the format by asking
+// every image plugin to look at the data, which loads them all: know PNG by its signature.
 QPixmap LoadPicture(const QString& path) {
+  if (QPixmap pixels = PixelsPicture(path); !pixels.isNull()) return pixels;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return QPixmap();
   const bool png = file.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8);

@@ -1,8 +1,12 @@
-// Build tool: renders an SVG drawing to a PNG of the given pixel size.
-//   render_svg <in.svg> <out.png> <width> <height>
+// Build tool: renders an SVG drawing to a picture of the given pixel size.
+//   render_svg <in.svg> <out.png|out.pixels> <width> <height>
+// ".pixels" is the program's own picture format (see app/pictures.cpp): a 16-byte header and the
+// pixel rows as they lie in memory, so the program shows it without decoding or copying it.
 #include <QGuiApplication>
 #include <QImage>
+#include <QFile>
 #include <QPainter>
+#include <QtEndian>
 #include <QSvgRenderer>
 #include <cstdio>
 
@@ -16,6 +20,21 @@ bool IsOpaque(const QImage& image) {
     }
   }
   return true;
+}
+
+bool SavePixels(const QImage& image, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  char header[16] = {'V', 'P', 'I', 'X'};
+  qToLittleEndian<quint32>(static_cast<quint32>(image.width()), header + 4);
+  qToLittleEndian<quint32>(static_cast<quint32>(image.height()), header + 8);
+  qToLittleEndian<quint32>(static_cast<quint32>(image.format()), header + 12);
+  const qint64 rowBytes = static_cast<qint64>(image.width()) * 4;
+  bool ok = file.write(header, sizeof header) == sizeof header;
+  for (int y = 0; ok && y < image.height(); ++y) {
+    ok = file.write(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes) == rowBytes;
+  }
+  return ok && file.flush();
 }
 
 }  // namespace
@@ -45,7 +64,8 @@ int main(int argc, char** argv) {
   // A drawing without a see-through pixel is stored without alpha: the program then decodes a
   // quarter less, skips the conversion to premultiplied alpha, and paints it by plain copy.
   if (IsOpaque(image)) image = image.convertToFormat(QImage::Format_RGB32);
-  if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+  const QString out = QString::fromLocal8Bit(argv[2]);
+  if (!(out.endsWith(".pixels") ? SavePixels(image, out) : image.save(out, "PNG"))) {
     std::fprintf(stderr, "render_svg: cannot write %s\n", argv[2]);
     return 1;
   }

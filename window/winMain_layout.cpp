@@ -124,6 +124,7 @@ void winMain::CreateControls() {
   SetColours(mTxtGameOutput, QColor(0x00, 0x00, 0x00), QColor(0x00, 0xFF, 0x00));
   mTxtGameOutput->setFont(CourierFont(18));
   mTxtGameOutput->setReadOnly(true);
+  mTxtGameOutput->setUndoRedoEnabled(false);  // nobody can undo in a read-only log; it only costs memory
   mTxtGameOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mTxtGameOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mTxtGameOutput->setLineWrapMode(QPlainTextEdit::WidgetWidth);

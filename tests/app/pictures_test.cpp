@@ -19,6 +19,17 @@ TEST(PicturesTest, BothPicturesLoadFromTheResourcesOnceAndAreShared) {
   EXPECT_FALSE(donate->isNull());
   EXPECT_EQ(DonatePayPal(), donate);
   EXPECT_NE(static_cast<const void*>(donate), static_cast<const void*>(ship));
+
+  // Drawn at the sizes the windows show them, with real content: an opaque scene and a button
+  // with see-through corners.
+  EXPECT_EQ(ship->size(), QSize(800, 533));
+  EXPECT_EQ(donate->size(), QSize(190, 105));
+  const QImage scene = ship->toImage();
+  EXPECT_FALSE(scene.hasAlphaChannel());
+  EXPECT_NE(scene.pixel(10, 10), scene.pixel(700, 450));  // space above, the planet below
+  const QImage button = donate->toImage();
+  EXPECT_EQ(qAlpha(button.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(button.pixel(95, 30)), 255);
 }
 
 TEST(PicturesTest, AMissingPictureIsTriedAgainOnEveryRequestUntilItLoads) {
