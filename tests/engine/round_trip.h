@@ -70,6 +70,17 @@ inline std::string WithoutTimestamp(std::string saveText) {
 
 }  // namespace round_trip
 
+// The two engines hold the same room, ended flag and entries (in any order, same kinds and values).
+inline void ExpectSameState(const Probe& expected, const Probe& actual) {
+  EXPECT_EQ(actual.mCurrentRoom, expected.mCurrentRoom);
+  EXPECT_EQ(actual.mGameEnded, expected.mGameEnded);
+  EXPECT_TRUE(round_trip::SameEntries(expected.mPlayerInventory, actual.mPlayerInventory, "inventory"));
+  EXPECT_TRUE(round_trip::SameEntries(expected.mNPCTrust, actual.mNPCTrust, "trust"));
+  EXPECT_TRUE(round_trip::SameEntries(expected.mGameFlags, actual.mGameFlags, "flags"));
+  EXPECT_TRUE(round_trip::SameEntries(expected.mHiddenLore, actual.mHiddenLore, "lore"));
+  EXPECT_TRUE(round_trip::SameEntries(expected.mRoomItems, actual.mRoomItems, "room items"));
+}
+
 // Writes the played engine's save text, loads it into a fresh engine and checks that the state
 // came back whole and that the fresh engine writes the same text again.
 inline void ExpectRoundTrip(Probe& played) {
@@ -80,13 +91,7 @@ inline void ExpectRoundTrip(Probe& played) {
   Probe loaded;
   ASSERT_TRUE(loaded.LoadGameState(saved)) << "the reader refused the writer's text";
 
-  EXPECT_EQ(loaded.mCurrentRoom, played.mCurrentRoom);
-  EXPECT_EQ(loaded.mGameEnded, played.mGameEnded);
-  EXPECT_TRUE(round_trip::SameEntries(played.mPlayerInventory, loaded.mPlayerInventory, "inventory"));
-  EXPECT_TRUE(round_trip::SameEntries(played.mNPCTrust, loaded.mNPCTrust, "trust"));
-  EXPECT_TRUE(round_trip::SameEntries(played.mGameFlags, loaded.mGameFlags, "flags"));
-  EXPECT_TRUE(round_trip::SameEntries(played.mHiddenLore, loaded.mHiddenLore, "lore"));
-  EXPECT_TRUE(round_trip::SameEntries(played.mRoomItems, loaded.mRoomItems, "room items"));
+  ExpectSameState(played, loaded);
 
   EXPECT_EQ(round_trip::WithoutTimestamp(loaded.SerializeGameState()), round_trip::WithoutTimestamp(saved));
 }

@@ -26,16 +26,7 @@ std::vector<std::string> Keys(const Dictionary& d) {
   return out;
 }
 
-void ExpectUnchanged(Probe& g) {
-  Probe fresh;
-  EXPECT_EQ(g.mCurrentRoom, fresh.mCurrentRoom);
-  EXPECT_EQ(g.mGameEnded, fresh.mGameEnded);
-  EXPECT_TRUE(round_trip::SameEntries(fresh.mPlayerInventory, g.mPlayerInventory, "inventory"));
-  EXPECT_TRUE(round_trip::SameEntries(fresh.mNPCTrust, g.mNPCTrust, "trust"));
-  EXPECT_TRUE(round_trip::SameEntries(fresh.mGameFlags, g.mGameFlags, "flags"));
-  EXPECT_TRUE(round_trip::SameEntries(fresh.mHiddenLore, g.mHiddenLore, "lore"));
-  EXPECT_TRUE(round_trip::SameEntries(fresh.mRoomItems, g.mRoomItems, "room items"));
-}
+void ExpectUnchanged(Probe& g) { ExpectSameState(Probe(), g); }
 
 const char kHead[] = "{\"version\":\"1.0\",\"currentRoom\":\"bridge\",";
 
