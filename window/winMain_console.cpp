@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "key_codes.h"
-#include "text.h"
+#include "line_end.h"
 #include "winMain.h"
 
 namespace {
@@ -14,8 +14,6 @@ const char* const kCompletionWords[] = {"look",   "take",   "use",    "move",   
                                         "help",   "solve",  "decode", "answer",      "route power", "discover", "status"};
 
 const QString kTrustMarker = QString::fromUtf8("\U0001F4A5 ");
-
-QString LineEnd() { return QString::fromUtf8(text::kLineEnd.data(), static_cast<qsizetype>(text::kLineEnd.size())); }
 
 }  // namespace
 

@@ -7,15 +7,13 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "line_end.h"
 #include "platform.h"
-#include "text.h"
 #include "winMain.h"
 
 namespace {
 
 QString FromEngine(const std::string& s) { return QString::fromStdString(s); }
-
-QString LineEnd() { return QString::fromUtf8(text::kLineEnd.data(), static_cast<qsizetype>(text::kLineEnd.size())); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <QTextCursor>
 
 #include "key_codes.h"
-#include "text.h"
+#include "line_end.h"
 #include "winMain.h"
 
 namespace {
@@ -48,7 +48,7 @@ void winMain::AddGameText(const QString& block) {
   // Insert at the end in place: rebuilding the whole text would slow a long game down.
   QTextCursor end(mTxtGameOutput->document());
   end.movePosition(QTextCursor::End);
-  const QString lineEnd = QString::fromUtf8(text::kLineEnd.data(), static_cast<qsizetype>(text::kLineEnd.size()));
+  const QString lineEnd = LineEnd();
   end.insertText(mTxtGameOutput->document()->isEmpty() ? block : lineEnd + lineEnd + block);
 
   const double elapsed = SecondsSinceLastCommand();

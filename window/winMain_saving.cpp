@@ -7,14 +7,12 @@
 #include <QStandardPaths>
 
 #include "file_type.h"
+#include "line_end.h"
 #include "platform.h"
-#include "text.h"
 #include "text_file.h"
 #include "winMain.h"
 
 namespace {
-
-QString LineEnd() { return QString::fromUtf8(text::kLineEnd.data(), static_cast<qsizetype>(text::kLineEnd.size())); }
 
 QString MessageOf(const std::exception& error) { return QString::fromUtf8(error.what()); }
 
