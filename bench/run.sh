@@ -59,6 +59,13 @@ if [ -x "$BUILD/bench/window_round_trip" ]; then
   fi
 fi
 
+# One AddGameText as the log grows (the log has no cap): with 100 and with 100,000 blocks in it.
+if [ -x "$BUILD/bench/window_bench" ]; then
+  QT_QPA_PLATFORM=offscreen "$BUILD/bench/window_bench" 2>>"$LOG" \
+    | awk '$1 ~ /^BM_AddGameText\/[0-9]+/ { split($1, n, "/"); printf "add_game_text_%s_blocks: %s %s\n", n[2], $2, $3 }' \
+    | tee -a "$FIGURES"
+fi
+
 # Start-up and peak memory on an X display, watched from outside.
 APP=$BUILD/app/vantrelle
 BARE=$BUILD/bench/bare_window
