@@ -4,6 +4,7 @@
 #include "game_logic_extended.h"
 #include "item_key.h"
 #include "text.h"
+#include "world.h"
 
 namespace {
 
@@ -37,10 +38,11 @@ std::vector<std::string> SplitAtTo(const std::string& words) {
 }  // namespace
 
 std::string GameEngine::ProcessTalkCommand(const std::string& name) {
-  const std::string who = text::Lower(name);
+  const world::Character* character = world::CharacterCalled(text::Lower(name));
+  const std::string_view who = character ? character->key : std::string_view();
   const std::string room = text::Lower(mCurrentRoom);
 
-  if (who == "jace" || who == "thorn") {
+  if (who == "jace") {
     if (room != "corridor") return kJaceAbsent;
     if (!FlagIsSet("met_jace")) {
       mGameFlags.Set("met_jace", true);
@@ -61,7 +63,7 @@ std::string GameEngine::ProcessTalkCommand(const std::string& name) {
     return "Lt. Jace Thorn: 'I'm not sure I can trust your judgment. You need to think more strategically.'";
   }
 
-  if (who == "selene" || who == "varrin") {
+  if (who == "selene") {
     if (room != "crew_quarters") return kSeleneAbsent;
     if (!FlagIsSet("met_selene")) {
       mGameFlags.Set("met_selene", true);
@@ -107,9 +109,11 @@ std::string GameLogicExtended::ProcessGiveCommand(const std::string& words) {
   const std::string person = text::Lower(text::Trim(pieces[1]));
   if (!HasItem(item)) return "You don't have a " + item + " to give.";
 
-  if (person == "aura") return GiveItemToAURA(item);
-  if (person == "jace" || person == "thorn") return GiveItemToJace(item);
-  if (person == "selene" || person == "varrin") return GiveItemToSelene(item);
+  const world::Character* character = world::CharacterCalled(person);
+  const std::string_view who = character ? character->key : std::string_view();
+  if (who == "aura") return GiveItemToAURA(item);
+  if (who == "jace") return GiveItemToJace(item);
+  if (who == "selene") return GiveItemToSelene(item);
   return "There's no " + person + " here to give items to.";
 }
 

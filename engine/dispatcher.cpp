@@ -1,21 +1,7 @@
 // GameLogicExtended's entry point: its own verbs first, everything else to the base interpreter.
 #include "game_logic_extended.h"
 #include "text.h"
-
-namespace {
-
-struct LoreLine {
-  const char* key;
-  const char* line;
-};
-const LoreLine kLoreLines[] = {
-    {"crew_logs", "- Crew Debates: Logs reveal heated arguments about alien artifact"},
-    {"black_box", "- Bio-Mutations: Black box shows crew cellular changes"},
-    {"maintenance_shafts", "- Sabotage Evidence: Captain's secret orders found in maintenance"},
-    {"ai_terminal_7", "- Jump Conspiracy: Kestrova's jump was intentional experiment"},
-};
-
-}  // namespace
+#include "world.h"
 
 std::string GameLogicExtended::ProcessCommand(const std::string& line) { return ProcessAdvancedCommand(line); }
 
@@ -66,8 +52,8 @@ std::string GameLogicExtended::GetGameStatus() {
   for (const auto& [key, value] : mHiddenLore) {
     if (!IsTrue(&value)) continue;
     ++found;
-    for (const auto& lore : kLoreLines) {
-      if (text::EqualsNoCase(key, lore.key)) loreLines.emplace_back(lore.line);
+    for (const world::LoreEntry& lore : world::Lore()) {
+      if (text::EqualsNoCase(key, lore.key)) loreLines.push_back("- " + std::string(lore.name) + ": " + std::string(lore.summary));
     }
   }
 
@@ -81,16 +67,17 @@ std::string GameLogicExtended::GetGameStatus() {
   line("Location: " + location);
   line("");
   line("NPC Trust Levels:");
-  line("- Lt. Jace Thorn: " + std::to_string(GetNPCTrust("jace")) + "/5");
-  line("- Dr. Selene Varrin: " + std::to_string(GetNPCTrust("selene")) + "/5");
-  line("- AURA AI: " + std::to_string(GetNPCTrust("aura")) + "/5");
+  for (const world::Character& who : world::Characters()) {
+    line("- " + std::string(who.statusName) + ": " + std::to_string(GetNPCTrust(std::string(who.key))) + "/" +
+         std::to_string(world::kMaxTrust));
+  }
   line("");
   line("Puzzles Solved:");
   line(std::string("- Cryo Bay: ") + mark("cryo_puzzle_solved"));
   line(std::string("- Engineering: ") + mark("engineering_puzzle_solved"));
   line(std::string("- Bridge: ") + mark("bridge_puzzle_solved"));
   line("");
-  line("Hidden Lore Discovered: " + std::to_string(found) + "/4");
+  line("Hidden Lore Discovered: " + std::to_string(found) + "/" + std::to_string(world::Lore().size()));
   for (const auto& l : loreLines) line(l);
   line("");
   return s + GetInventoryList();

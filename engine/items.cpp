@@ -2,6 +2,7 @@
 #include "game_engine.h"
 #include "item_key.h"
 #include "text.h"
+#include "world.h"
 
 std::string GameEngine::ProcessTakeCommand(const std::string& argument) {
   if (argument.empty()) return "Take what?";
@@ -117,7 +118,7 @@ std::string GameEngine::UseItemKeycardFragment() {
 
 std::string GameEngine::UseItemRationPack() {
   mPlayerInventory.Remove("ration_pack");
-  if (text::Lower(mCurrentRoom) == "corridor" && GetNPCTrust("jace") < 5) {
+  if (text::Lower(mCurrentRoom) == "corridor" && GetNPCTrust("jace") < world::kMaxTrust) {
     ModifyNPCTrust("jace", 1);
     return "You give the ration pack to Lt. Jace Thorn. He turns it over in his hands, nods "
            "appreciatively and tears it open. 'Thanks. I haven't eaten since the alarms went off.' "

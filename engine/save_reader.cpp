@@ -7,6 +7,7 @@
 
 #include "game_engine.h"
 #include "text.h"
+#include "world.h"
 
 namespace {
 
@@ -93,9 +94,7 @@ bool GameEngine::LoadGameState(const std::string& saveText) {
     if (const Value* v = members.Find("trustData")) {
       mNPCTrust = DeserializeDictionary(TextForm(*v));
     } else {
-      Dictionary trust;
-      for (const char* who : {"jace", "selene", "aura"}) trust.Set(who, std::int64_t{2});
-      mNPCTrust = std::move(trust);
+      mNPCTrust = world::StartingTrust();
     }
 
     if (const Value* v = members.Find("flagsData")) {
@@ -107,9 +106,7 @@ bool GameEngine::LoadGameState(const std::string& saveText) {
     if (const Value* v = members.Find("loreData")) {
       mHiddenLore = DeserializeDictionary(TextForm(*v));
     } else {
-      Dictionary lore;
-      for (const char* key : {"crew_logs", "black_box", "maintenance_shafts", "ai_terminal_7"}) lore.Set(key, false);
-      mHiddenLore = std::move(lore);
+      mHiddenLore = world::UnfoundLore();
     }
 
     if (const Value* v = members.Find("roomItemsData")) {

@@ -3,30 +3,13 @@
 #include "game_logic_extended.h"
 #include "item_key.h"
 #include "text.h"
-
-namespace {
-
-struct RoomStart {
-  const char* room;
-  std::initializer_list<const char*> items;
-};
-
-// The rooms that hold items when a game starts, in the order they are set up.
-const RoomStart kStartingItems[] = {
-    {"cryo_bay", {"plasma_torch", "keycard_fragment"}},
-    {"engineering", {"toolkit"}},
-    {"crew_quarters", {"ration_pack", "crew_logs", "data_tablet"}},
-    {"medbay", {"coolant_canister", "black_box"}},
-    {"bridge", {"encrypted_keycard"}},
-};
-
-}  // namespace
+#include "world.h"
 
 GameEngine::GameEngine() {
   mCurrentRoom = "";
   mGameEnded = false;
-  for (const char* who : {"jace", "selene", "aura"}) mNPCTrust.Set(who, std::int64_t{2});
-  for (const char* lore : {"crew_logs", "black_box", "maintenance_shafts", "ai_terminal_7"}) mHiddenLore.Set(lore, false);
+  mNPCTrust = world::StartingTrust();
+  mHiddenLore = world::UnfoundLore();
   InitializeRooms();
   mCurrentRoom = "cryo_bay";
 }
@@ -36,9 +19,9 @@ GameLogicExtended::GameLogicExtended() {
 }
 
 void GameEngine::InitializeRooms() {
-  for (const auto& start : kStartingItems) {
+  for (const world::RoomStart& start : world::StartingItems()) {
     auto items = NewDictionary();
-    for (const char* item : start.items) items->Set(item, true);
+    for (auto item : start.items) items->Set(item, true);
     mRoomItems.Set(start.room, items);
   }
   mGameFlags.Set("cryo_puzzle_solved", false);
@@ -64,7 +47,7 @@ void GameEngine::ModifyNPCTrust(const std::string& name, std::int64_t change) {
   // Saturating: a loaded trust far outside 0..5 must not overflow.
   std::int64_t sum;
   if (__builtin_add_overflow(current, change, &sum)) sum = change > 0 ? INT64_MAX : INT64_MIN;
-  if (sum > 5) sum = 5;
+  if (sum > world::kMaxTrust) sum = world::kMaxTrust;
   if (sum < 0) sum = 0;
   mNPCTrust.Set(text::Lower(name), sum);
 }

@@ -2,6 +2,7 @@
 #include "game_engine.h"
 #include "item_key.h"
 #include "text.h"
+#include "world.h"
 
 namespace {
 
@@ -11,17 +12,6 @@ const char* const kEscapeBayOptions[] = {
     "- Use 'merge with aura' to join with the AI consciousness",
     "- Use 'stabilize reactor' to sacrifice yourself and seal the anomaly",
     "- Use 'take alien core' to claim forbidden power (requires all hidden lore)",
-};
-
-struct LoreName {
-  const char* key;
-  const char* name;
-};
-const LoreName kLoreNames[] = {
-    {"crew_logs", "Crew Debates"},
-    {"black_box", "Bio-Mutations"},
-    {"maintenance_shafts", "Sabotage Evidence"},
-    {"ai_terminal_7", "Jump Conspiracy"},
 };
 
 }  // namespace
@@ -127,11 +117,11 @@ std::string GameEngine::GetLoreStatus() {
   for (const auto& [key, value] : mHiddenLore) {
     if (!IsTrue(&value)) continue;
     ++found;
-    for (const auto& lore : kLoreNames) {
+    for (const world::LoreEntry& lore : world::Lore()) {
       if (text::EqualsNoCase(key, lore.key)) names.emplace_back(lore.name);
     }
   }
-  std::string status = "Lore: " + std::to_string(found) + "/4";
+  std::string status = "Lore: " + std::to_string(found) + "/" + std::to_string(world::Lore().size());
   if (!names.empty()) status += " (" + text::Join(names, ", ") + ")";
   return status;
 }
