@@ -55,8 +55,8 @@ void GameEngine::ModifyNPCTrust(const std::string& name, std::int64_t change) {
 bool GameEngine::HasItem(const std::string& itemName) {
   std::string key = items::ItemKey(itemName);
   if (const Value* v = mPlayerInventory.Find(key)) return IsTrue(v);
-  if (key == "keycard_fragment" || key == "keycard_fragments" || key == "fragments") {
-    for (const char* alias : {"keycard_fragment", "keycard_fragments", "fragments"}) {
+  if (items::IsFragmentKey(key)) {
+    for (auto alias : items::kFragmentKeys) {
       if (IsTrue(mPlayerInventory.Find(alias))) return true;
     }
   }
