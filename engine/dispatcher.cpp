@@ -37,16 +37,6 @@ std::string GameLogicExtended::GetGameStatus() {
   const auto nl = text::kLineEnd;
   auto mark = [&](std::string_view flag) { return FlagIsSet(flag) ? "✓" : "✗"; };
 
-  std::string location = text::ReplaceAll(mCurrentRoom, "_", " ");
-  if (!location.empty()) {
-    // Upper-case the first character only (it may be several bytes long).
-    std::size_t len = 1;
-    while (len < location.size() && (static_cast<unsigned char>(location[len]) & 0xC0) == 0x80) ++len;
-    std::string first = location.substr(0, len);
-    std::string upper = text::Upper(first);
-    location = upper + location.substr(len);
-  }
-
   std::int64_t found = 0;
   std::vector<std::string> loreLines;
   for (const auto& [key, value] : mHiddenLore) {
@@ -64,7 +54,7 @@ std::string GameLogicExtended::GetGameStatus() {
   };
   line("=== GAME STATUS ===");
   line("");
-  line("Location: " + location);
+  line("Location: " + world::RoomDisplayName(mCurrentRoom));
   line("");
   line("NPC Trust Levels:");
   for (const world::Character& who : world::Characters()) {

@@ -91,6 +91,13 @@ std::string MapCase(std::string_view s, bool upper) {
 std::string Lower(std::string_view s) { return MapCase(s, false); }
 std::string Upper(std::string_view s) { return MapCase(s, true); }
 
+std::string UpperFirst(std::string_view s) {
+  if (s.empty()) return {};
+  std::size_t len = 1;
+  while (len < s.size() && (static_cast<unsigned char>(s[len]) & 0xC0) == 0x80) ++len;
+  return Upper(s.substr(0, len)) + std::string(s.substr(len));
+}
+
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(s);
   std::string out;

@@ -21,6 +21,10 @@ std::string Lower(std::string_view s);
 // Unicode simple uppercase mapping, likewise.
 std::string Upper(std::string_view s);
 
+// The first character upper-cased as Upper does, the rest unchanged. The first character is the
+// first byte with the continuation bytes after it; bytes that are not valid UTF-8 pass through.
+std::string UpperFirst(std::string_view s);
+
 // Every occurrence of `from` replaced by `to` (an empty `from` changes nothing).
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
 

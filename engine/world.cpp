@@ -1,5 +1,7 @@
 #include "world.h"
 
+#include "text.h"
+
 namespace world {
 namespace {
 
@@ -67,5 +69,7 @@ Dictionary UnfoundLore() {
   for (const LoreEntry& entry : kLore) lore.Set(entry.key, false);
   return lore;
 }
+
+std::string RoomDisplayName(std::string_view room) { return text::UpperFirst(text::ReplaceAll(room, "_", " ")); }
 
 }  // namespace world

@@ -45,4 +45,8 @@ const Character* CharacterCalled(std::string_view name);
 Dictionary StartingTrust();
 Dictionary UnfoundLore();
 
+// A room key as the status shows it: blanks for "_", the first character upper-cased
+// ("cryo_bay" -> "Cryo bay"). Any text is taken, since a save text may name any room.
+std::string RoomDisplayName(std::string_view room);
+
 }  // namespace world
