@@ -1,5 +1,6 @@
 #include "platform_application.h"
 
+#include <csignal>
 #include <exception>
 
 #include "platform.h"
@@ -12,7 +13,13 @@ constexpr int kErrorExitStatus = 1;
 }  // namespace
 
 PlatformApplication::PlatformApplication(const char* programName)
-    : ProgramArguments(programName), QApplication(argc, argv) {}
+    : ProgramArguments(programName), QApplication(argc, argv) {
+#ifdef SIGXFSZ
+  // A write past the file-size limit then fails like a full disk, and is reported as one, instead
+  // of ending the program and the unsaved game with it.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
 
 int PlatformApplication::Run() {
   if (gEndedByError) return kErrorExitStatus;

@@ -1,6 +1,7 @@
 #include "text_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace textfile {
@@ -18,11 +19,17 @@ void WriteWhole(const QString& path, const std::string& content) {
   if (!file.commit()) throw FileAccessError(file.errorString());
 }
 
-std::string ReadWhole(const QString& path) {
+std::string ReadWhole(const QString& path, qint64 maxBytes) {
+  const QFileInfo info(path);
+  if (info.exists() && !info.isDir() && !info.isFile()) throw FileAccessError("Not a regular file");
+  const QString tooLarge = QString("The file is larger than any saved game (more than %1 bytes)").arg(maxBytes);
+  if (info.isFile() && info.size() > maxBytes) throw FileAccessError(tooLarge);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw FileAccessError(file.errorString());
-  QByteArray bytes = file.readAll();
+  // One byte past the limit tells a file that grew since it was measured.
+  QByteArray bytes = file.read(maxBytes + 1);
   if (file.error() != QFileDevice::NoError) throw FileAccessError(file.errorString());
+  if (bytes.size() > maxBytes) throw FileAccessError(tooLarge);
   // A UTF-8 byte-order mark marks the encoding; it is not part of the text.
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
   return bytes.toStdString();

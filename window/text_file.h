@@ -11,10 +11,15 @@ class FileAccessError : public std::runtime_error {
 
 namespace textfile {
 
+// The game writes saves of about a kilobyte; a file far past this is no save, and reading and
+// showing it would only stall the window.
+inline constexpr qint64 kMaxSaveBytes = 256 * 1024;
+
 // Replaces the file's content with the text, atomically: a failure leaves the old file as it was.
 void WriteWhole(const QString& path, const std::string& content);
 
-// The file's whole content.
-std::string ReadWhole(const QString& path);
+// The file's whole content. A file larger than `maxBytes`, or one that is not a regular file
+// (a device or a pipe never ends), is refused before it is read.
+std::string ReadWhole(const QString& path, qint64 maxBytes = kMaxSaveBytes);
 
 }  // namespace textfile

@@ -56,6 +56,7 @@ class winMain : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -66,7 +67,8 @@ class winMain : public QWidget {
 
   void AddGameText(const QString& block);
   void AutoComplete();
-  void CreateQuickSave();
+  // Writes the quick save; the reason when it could not be written.
+  std::optional<QString> CreateQuickSave();
   void DisplayIntroduction();
   void LoadGame();
   void LoadQuickSave();
@@ -75,6 +77,8 @@ class winMain : public QWidget {
   void ScrollToBottom();
   void StartNewGame();
   void UpdateStatusDisplay();
+  // A failed save or load: the message box, then the same message in the output.
+  void ReportFileError(const QString& boxPrefix, const QString& outputPrefix, const std::exception& error);
 
   // Seconds since the last command line was taken; 999.0 when there was none.
   double SecondsSinceLastCommand() const;

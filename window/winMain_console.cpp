@@ -57,8 +57,12 @@ void winMain::ProcessCommand() {
   } else if (command == "load") {
     LoadGame();
   } else if (command == "quicksave") {
-    CreateQuickSave();
-    AddGameText("=== QUICK SAVE CREATED ===");
+    // Asked for by name, so a failure is said; the automatic quick save stays silent.
+    if (const std::optional<QString> failure = CreateQuickSave()) {
+      AddGameText("ERROR: Failed to create quick save - " + *failure);
+    } else {
+      AddGameText("=== QUICK SAVE CREATED ===");
+    }
   } else if (command == "quickload") {
     LoadQuickSave();
   } else if (command == "scroll" || command == "bottom" || command == "end") {
@@ -81,7 +85,7 @@ void winMain::ProcessCommand() {
     UpdateStatusDisplay();
     if (reply.contains("trust", Qt::CaseInsensitive) || reply.contains("puzzle", Qt::CaseInsensitive) ||
         reply.contains("ending", Qt::CaseInsensitive)) {
-      CreateQuickSave();
+      (void)CreateQuickSave();
     }
     if (mGame->IsGameEnded()) {
       const QString lineEnd = LineEnd();

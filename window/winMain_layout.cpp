@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <limits>
 
 #include "anchored_placement.h"
 #include "key_codes.h"
@@ -49,18 +50,22 @@ QFont SystemFont(int size, bool bold) {
   return font;
 }
 
+// The colours of an enabled control; a disabled one keeps the toolkit's look, so it shows that it
+// takes no input.
 void SetColours(QWidget* control, std::optional<QColor> background, QColor text) {
   QPalette palette = control->palette();
-  if (background) {
-    palette.setColor(QPalette::Base, *background);
-    palette.setColor(QPalette::Window, *background);
-  }
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::WindowText, text);
   // Qt derives the hint's colour from the default text colour; keep it readable on a dark field.
   QColor hint = text;
   hint.setAlpha(128);
-  palette.setColor(QPalette::PlaceholderText, hint);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    if (background) {
+      palette.setColor(group, QPalette::Base, *background);
+      palette.setColor(group, QPalette::Window, *background);
+    }
+    palette.setColor(group, QPalette::Text, text);
+    palette.setColor(group, QPalette::WindowText, text);
+    palette.setColor(group, QPalette::PlaceholderText, hint);
+  }
   control->setPalette(palette);
 }
 
@@ -148,6 +153,7 @@ void winMain::CreateControls() {
   mTxtCommandInput->setPlaceholderText("Enter command...");
   mTxtCommandInput->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   mTxtCommandInput->setFocusPolicy(Qt::StrongFocus);
+  mTxtCommandInput->setMaxLength(std::numeric_limits<int>::max());  // no limit: Qt's default cuts at 32,767
   mPlacement->Add(mTxtCommandInput, QRect(20, 490, 730, 30), kLeftRightBottom);
 
   mBtnSubmit = MakeButton(this, "btnSubmit", "Submit");
@@ -207,6 +213,18 @@ void winMain::CreateControls() {
   connect(mBtnLoad, &QPushButton::clicked, this, [this] { btnLoad_Pressed(mBtnLoad); });
   connect(mBtnLicense, &QPushButton::clicked, this, [this] { btnLicense_Pressed(mBtnLicense); });
   connect(mBtnAbout, &QPushButton::clicked, this, [this] { btnAbout_Pressed(mBtnAbout); });
+}
+
+void winMain::keyPressEvent(QKeyEvent* event) {
+  // Return and the keypad's Enter that no control took press the default button, as they do in a
+  // dialog; Qt does that for dialogs only.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && mBtnSubmit->isDefault() &&
+      mBtnSubmit->isVisible() && mBtnSubmit->isEnabled()) {
+    mBtnSubmit->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 bool winMain::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "display_text.h"
 #include "line_end.h"
 #include "platform.h"
 #include "winMain.h"
@@ -118,15 +119,15 @@ void winMain::UpdateStatusDisplay() {
     const qsizetype firstLength = room.at(0).isHighSurrogate() && room.size() > 1 ? 2 : 1;
     room = room.left(firstLength).toUpper() + room.mid(firstLength);
   }
-  mLblStatus->setText("Location: " + room);
+  mLblStatus->setText(display::ForLabel("Location: " + room));
 
   const QString list = FromEngine(mGame->GetInventoryList());
   const std::int64_t count = mGame->GetInventoryCount();
   if (list.compare("Your inventory is empty.", Qt::CaseInsensitive) == 0) {
     mLblInventory->setText("Inventory (0): Empty");
   } else {
-    mLblInventory->setText("Inventory (" + QString::number(count) + "): " + list);
+    mLblInventory->setText(display::ForLabel("Inventory (" + QString::number(count) + "): " + list));
   }
 
-  mLblLoreStatus->setText(FromEngine(mGame->GetLoreStatus()));
+  mLblLoreStatus->setText(display::ForLabel(FromEngine(mGame->GetLoreStatus())));
 }

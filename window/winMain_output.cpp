@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "display_text.h"
 #include "key_codes.h"
 #include "line_end.h"
 #include "winMain.h"
@@ -49,7 +50,8 @@ void winMain::AddGameText(const QString& block) {
   QTextCursor end(mTxtGameOutput->document());
   end.movePosition(QTextCursor::End);
   const QString lineEnd = LineEnd();
-  end.insertText(mTxtGameOutput->document()->isEmpty() ? block : lineEnd + lineEnd + block);
+  const QString shown = display::WithLineBreaks(block);
+  end.insertText(mTxtGameOutput->document()->isEmpty() ? shown : lineEnd + lineEnd + shown);
 
   const double elapsed = SecondsSinceLastCommand();
   if (!(mUserManuallyScrolled && elapsed > kFollowSeconds)) {

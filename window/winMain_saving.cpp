@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <new>
 
 #include "file_type.h"
 #include "line_end.h"
@@ -16,22 +17,48 @@ namespace {
 
 QString MessageOf(const std::exception& error) { return QString::fromUtf8(error.what()); }
 
-// The folder that holds the quick save's sub-folder: application data, else documents.
-QString QuickSaveBaseFolder() {
+constexpr const char* kQuickSaveFolder = "Vantrelle";
+constexpr const char* kQuickSaveFile = "quicksave.json";
+
+// Where the quick save lives: a sub-folder of application data, else of documents. The sub-folder
+// is made only when asked for, so loading never creates it.
+QString QuickSavePath(bool makeFolder) {
   QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (base.isEmpty()) base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (base.isEmpty()) throw FileAccessError("No folder for the quick save");
-  return base;
+  QDir folder(base);
+  if (makeFolder && !folder.exists(kQuickSaveFolder) && !folder.mkpath(kQuickSaveFolder)) {
+    throw FileAccessError("Could not create the folder " + folder.filePath(kQuickSaveFolder));
+  }
+  return QDir(folder.filePath(kQuickSaveFolder)).filePath(kQuickSaveFile);
 }
 
-constexpr const char* kQuickSaveFolder = "Vantrelle";
-constexpr const char* kQuickSaveFile = "quicksave.json";
+// A fresh engine holding the file's game, or null when the engine refuses the text. Running out of
+// memory on a hostile file is a failure to read it, not the end of the running game.
+std::unique_ptr<GameLogicExtended> ReadSaveFile(const QString& path) {
+  try {
+    const std::string saveText = textfile::ReadWhole(path);
+    auto loaded = std::make_unique<GameLogicExtended>();
+    if (!loaded->LoadGameState(saveText)) return nullptr;
+    return loaded;
+  } catch (const std::bad_alloc&) {
+    throw FileAccessError("Not enough memory to read the file");
+  } catch (const std::length_error&) {
+    throw FileAccessError("Not enough memory to read the file");
+  }
+}
 
 }  // namespace
 
 void winMain::btnSave_Pressed(QPushButton*) { SaveGame(); }
 
 void winMain::btnLoad_Pressed(QPushButton*) { LoadGame(); }
+
+void winMain::ReportFileError(const QString& boxPrefix, const QString& outputPrefix, const std::exception& error) {
+  Platform().ShowMessage(boxPrefix + MessageOf(error));
+  AddGameText(outputPrefix + MessageOf(error));
+  ScrollToBottom();
+}
 
 void winMain::SaveGame() {
   try {
@@ -42,9 +69,7 @@ void winMain::SaveGame() {
     AddGameText("=== GAME SAVED ===" + LineEnd() + "Game saved successfully to: " + QFileInfo(path).fileName());
     ScrollToBottom();
   } catch (const std::runtime_error& error) {
-    Platform().ShowMessage("Error saving game: " + MessageOf(error));
-    AddGameText("ERROR: Failed to save game - " + MessageOf(error));
-    ScrollToBottom();
+    ReportFileError("Error saving game: ", "ERROR: Failed to save game - ", error);
   }
 }
 
@@ -57,9 +82,7 @@ void winMain::LoadGame() {
                             "Load Game")) {
       return;
     }
-    const std::string saveText = textfile::ReadWhole(path);
-    auto loaded = std::make_unique<GameLogicExtended>();
-    if (loaded->LoadGameState(saveText)) {
+    if (auto loaded = ReadSaveFile(path)) {
       mGame = std::move(loaded);
       mTxtGameOutput->clear();
       mTxtCommandInput->clear();
@@ -77,43 +100,33 @@ void winMain::LoadGame() {
       ScrollToBottom();
     }
   } catch (const std::runtime_error& error) {
-    Platform().ShowMessage("Error loading game: " + MessageOf(error));
-    AddGameText("ERROR: Failed to load game - " + MessageOf(error));
-    ScrollToBottom();
+    ReportFileError("Error loading game: ", "ERROR: Failed to load game - ", error);
   }
 }
 
-void winMain::CreateQuickSave() {
+std::optional<QString> winMain::CreateQuickSave() {
   try {
-    QDir folder(QuickSaveBaseFolder());
-    if (!folder.exists(kQuickSaveFolder) && !folder.mkpath(kQuickSaveFolder)) {
-      throw FileAccessError("Could not create the folder " + folder.filePath(kQuickSaveFolder));
-    }
-    const QString path = QDir(folder.filePath(kQuickSaveFolder)).filePath(kQuickSaveFile);
-    textfile::WriteWhole(path, mGame->SerializeGameState());
-  } catch (const std::runtime_error&) {
-    // The quick save fails silently; the game goes on.
+    textfile::WriteWhole(QuickSavePath(true), mGame->SerializeGameState());
+    return std::nullopt;
+  } catch (const std::runtime_error& error) {
+    return MessageOf(error);
   }
 }
 
 void winMain::LoadQuickSave() {
   try {
-    const QString path = QDir(QDir(QuickSaveBaseFolder()).filePath(kQuickSaveFolder)).filePath(kQuickSaveFile);
-    if (!QFileInfo::exists(path)) {
+    const QString path = QuickSavePath(false);
+    std::unique_ptr<GameLogicExtended> loaded;
+    if (QFileInfo::exists(path)) loaded = ReadSaveFile(path);
+    if (!loaded) {
       Platform().ShowMessage("No quick save found or save file corrupted.");
       return;
     }
-    const std::string saveText = textfile::ReadWhole(path);
-    auto loaded = std::make_unique<GameLogicExtended>();
-    if (loaded->LoadGameState(saveText)) {
-      mGame = std::move(loaded);
-      mTxtGameOutput->clear();
-      AddGameText("=== QUICK SAVE LOADED ===");
-      AddGameText(QString::fromStdString(mGame->GetRoomDescription(mGame->GetCurrentRoom())));
-      UpdateStatusDisplay();
-    } else {
-      Platform().ShowMessage("No quick save found or save file corrupted.");
-    }
+    mGame = std::move(loaded);
+    mTxtGameOutput->clear();
+    AddGameText("=== QUICK SAVE LOADED ===");
+    AddGameText(QString::fromStdString(mGame->GetRoomDescription(mGame->GetCurrentRoom())));
+    UpdateStatusDisplay();
   } catch (const std::runtime_error& error) {
     Platform().ShowMessage("Error loading quick save: " + MessageOf(error));
   }

@@ -14,7 +14,8 @@ class PlatformUi {
   // A modal message dialog with a message, an explanation, an action button with the given caption
   // and a cancel button with the platform's caption. True only when the action button was chosen.
   virtual bool Confirm(const QString& message, const QString& explanation, const QString& actionCaption) = 0;
-  // File dialogs filtered to the given type. The chosen path, or the empty text when cancelled.
+  // File dialogs filtered to the given type, opening in DialogStartFolder(). The chosen path, or the
+  // empty text when cancelled. A name saved without an extension gets the type's first one.
   virtual QString AskSaveFile(const QString& title, const QString& suggestedName, FileType* filter) = 0;
   virtual QString AskOpenFile(const QString& title, FileType* filter) = 0;
   // Opens a web address in the user's default browser.
@@ -25,3 +26,12 @@ class PlatformUi {
 PlatformUi& Platform();
 // Installs a stand-in (or, with nullptr, the real platform again). The caller keeps ownership.
 void SetPlatform(PlatformUi* ui);
+
+// Where the file dialogs open: the folder of the last file chosen in one, else the documents
+// folder, else home.
+QString DialogStartFolder();
+// Notes the folder of a file the player chose, for the next dialog.
+void RememberDialogFolder(const QString& chosenPath);
+// The path with the type's first extension added when its name has none: "a/save" gives
+// "a/save.json", "a/save.txt" stays.
+QString WithDefaultExtension(const QString& path, const FileType& type);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <sys/resource.h>
 
 #include "App.h"
 #include "file_type.h"
@@ -79,4 +83,23 @@ TEST(FileTypeTest, TheInstalledFilesDeclareTheSaveTypeAsUsedNotOwned) {
   EXPECT_TRUE(plist.contains("<string>application/Json</string>"));
   EXPECT_FALSE(plist.contains("CFBundleDocumentTypes"));
   EXPECT_FALSE(plist.contains("UTExportedTypeDeclarations"));
+}
+
+TEST(AppTest, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+  // Under `ulimit -f` the system would end the program at such a write; it must fail as a full
+  // disk does, so the game can say so and go on.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile file(QDir(dir.path()).filePath("large"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  struct rlimit old {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const QByteArray bytes(8192, 'x');
+  const qint64 written = file.write(bytes);
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_LT(written, bytes.size());
+  EXPECT_LE(QFileInfo(file.fileName()).size(), 4096);
 }

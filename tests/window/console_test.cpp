@@ -1,5 +1,7 @@
 // The command console: Return and Submit, the window's own commands, completion, markers,
 // the automatic quick save and the game-over lock.
+#include <QClipboard>
+
 #include "window_fixture.h"
 
 namespace {
@@ -21,13 +23,31 @@ TEST_F(Console, ReturnAndSubmitEchoTheLineAndShowTheReply) {
   QTest::mouseClick(window->btnSubmit(), Qt::LeftButton);
   EXPECT_EQ(Output(), "> Look North\n\nfirst reply\n\n> inventory\n\nsecond reply");
 
-  // The keypad's Enter is not Return: it sends nothing.
+  // The keypad's Enter presses the default button, Submit, as on every desktop.
   QTest::keyClicks(window->txtCommandInput(), "help");
   QTest::keyClick(window->txtCommandInput(), Qt::Key_Enter, Qt::KeypadModifier);
-  EXPECT_EQ(window->txtCommandInput()->text(), "help");
+  EXPECT_EQ(window->txtCommandInput()->text(), "");
 
   // The engine gets the line trimmed, in the letter case typed.
-  EXPECT_EQ(game.linesReceived, (std::vector<std::string>{"Look North", "inventory"}));
+  EXPECT_EQ(game.linesReceived, (std::vector<std::string>{"Look North", "inventory", "help"}));
+
+  // With Submit disabled (after a game over) neither key sends anything.
+  window->txtCommandInput()->setText("look");
+  window->btnSubmit()->setEnabled(false);
+  QTest::keyClick(window->txtCommandInput(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(window->txtCommandInput()->text(), "look");
+  EXPECT_EQ(game.linesReceived.size(), 3u);
+}
+
+TEST_F(Console, AnyLengthCanBePastedIntoTheCommandField) {
+  ScriptedGame& game = Script();
+  const QString line = "look " + QString(40000, 'x');
+  QApplication::clipboard()->setText(line);
+  QTest::keyClick(window->txtCommandInput(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(window->txtCommandInput()->text().size(), line.size());
+  QTest::keyClick(window->txtCommandInput(), Qt::Key_Return);
+  ASSERT_EQ(game.linesReceived.size(), 1u);
+  EXPECT_EQ(game.linesReceived[0], line.toStdString());
 }
 
 TEST_F(Console, ABlankLineIsIgnoredAndStaysInTheField) {

@@ -35,6 +35,22 @@ TEST_F(Layout, WindowSettingsAndColours) {
   EXPECT_EQ(window->lblLoreStatus()->palette().color(QPalette::WindowText), QColor(0xFF, 0xDD, 0x00));
 }
 
+TEST_F(Layout, TheCommandFieldLooksDisabledAfterAGameOverAndKeepsItsColoursOtherwise) {
+  QLineEdit* field = window->txtCommandInput();
+  field->setText("look");
+  // The field's own background, clear of the frame and the text.
+  auto background = [field] {
+    const QImage shot = field->grab().toImage();
+    return shot.pixelColor(shot.width() - 8, shot.height() / 2);
+  };
+  EXPECT_EQ(background(), QColor(0x1A, 0x1A, 0x1A));
+  field->setEnabled(false);
+  EXPECT_NE(background(), QColor(0x1A, 0x1A, 0x1A));
+  EXPECT_NE(field->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0xFF, 0));
+  field->setEnabled(true);
+  EXPECT_EQ(background(), QColor(0x1A, 0x1A, 0x1A));
+}
+
 TEST_F(Layout, FontsHintsAndControlSettings) {
   for (QWidget* w : std::initializer_list<QWidget*>{window->txtGameOutput(), window->txtCommandInput()}) {
     EXPECT_TRUE(QFontInfo(w->font()).fixedPitch()) << w->objectName().toStdString();

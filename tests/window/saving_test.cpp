@@ -180,13 +180,31 @@ TEST_F(Saving, QuicksaveGoesToTheApplicationDataFolder) {
   EXPECT_EQ(ReadFile(QuickSavePath()), QByteArray("secondrunning"));
   EXPECT_TRUE(platform.messages.isEmpty());
 
-  // A quick save that cannot be written shows nothing, and the banner still follows.
+  // A quick save asked for by name that cannot be written says so, with the reason, and claims
+  // nothing; no message box interrupts.
   QDir(QuickSaveFolder()).removeRecursively();
   WriteFile(QuickSaveFolder(), "a file where the folder belongs");
   Type("quicksave");
   EXPECT_TRUE(platform.messages.isEmpty());
-  EXPECT_TRUE(Output().endsWith("\n\n=== QUICK SAVE CREATED ==="));
+  const QString failed = "\n\nERROR: Failed to create quick save - ";
+  ASSERT_TRUE(Output().contains(failed)) << Output().right(200).toStdString();
+  EXPECT_GT(Output().size(), Output().lastIndexOf(failed) + failed.size());  // a reason follows
+  EXPECT_FALSE(Output().endsWith("=== QUICK SAVE CREATED ==="));
   QFile::remove(QuickSaveFolder());
+
+  // A directory where the file belongs fails the same way.
+  QDir().mkpath(QuickSavePath());
+  window->txtGameOutput()->clear();
+  Type("quicksave");
+  EXPECT_TRUE(Output().startsWith("ERROR: Failed to create quick save - ")) << Output().toStdString();
+  EXPECT_GT(Output().size(), QString("ERROR: Failed to create quick save - ").size());
+
+  // The automatic quick save stays silent when it fails.
+  game.replies = {"Your trust grows."};
+  window->txtGameOutput()->clear();
+  Type("talk to jace");
+  EXPECT_EQ(Output(), "> talk to jace\n\nYour trust grows.");
+  EXPECT_TRUE(platform.messages.isEmpty());
 }
 
 TEST_F(Saving, SaveThenLoadRestoresTheGame) {

@@ -1,0 +1,48 @@
+// Text as the window shows it: invisible break opportunities in long runs, labels cut to size.
+#include <gtest/gtest.h>
+
+#include "display_text.h"
+
+namespace {
+
+TEST(DisplayText, ShortRunsAndGameTextComeBackUnchanged) {
+  const QString texts[] = {"", "look", QString(display::kLongestUnbrokenRun, '#'),
+                           QString(300, 'a').replace(100, 1, " ").replace(250, 1, "\n"),
+                           QString::fromUtf8("\xF0\x9F\x93\x9A Lore found")};
+  for (const QString& text : texts) EXPECT_EQ(display::WithLineBreaks(text), text);
+}
+
+TEST(DisplayText, LongRunsGetAZeroWidthSpaceAfterEachFullStretch) {
+  const QChar zws(0x200B);
+  const qsizetype n = display::kLongestUnbrokenRun;
+  EXPECT_EQ(display::WithLineBreaks(QString(n + 1, 'A')), QString(n, 'A') + zws + "A");
+  EXPECT_EQ(display::WithLineBreaks("go " + QString(2 * n, 'B') + " on"), "go " + QString(n, 'B') + zws + QString(n, 'B') + " on");
+  // A no-break space does not break a line, so it does not end a run.
+  const QString nbsp = QString(n, 'C') + QChar(0x00A0) + "C";
+  EXPECT_EQ(display::WithLineBreaks(nbsp).count(zws), 1);
+
+  // Never between the halves of a surrogate pair: the text reads the same without the spaces.
+  QString emoji;
+  for (int i = 0; i < 400; ++i) emoji += QString::fromUtf8("\xF0\x9F\x92\xA5");
+  QString shown = display::WithLineBreaks(emoji);
+  EXPECT_GT(shown.count(zws), 0);
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (shown.at(i) == zws) {
+      EXPECT_FALSE(i + 1 < shown.size() && shown.at(i + 1).isLowSurrogate()) << i;
+    }
+  }
+  EXPECT_EQ(shown.remove(zws), emoji);
+}
+
+TEST(DisplayText, LabelsAreCutToWhatTheyCanShow) {
+  EXPECT_EQ(display::ForLabel("Location: Cryo bay"), "Location: Cryo bay");
+  const QString fits = QString("word ").repeated(display::kMaxLabelCharacters / 5);
+  ASSERT_EQ(fits.size(), display::kMaxLabelCharacters);
+  EXPECT_EQ(display::ForLabel(fits), fits);
+
+  QString cut = display::ForLabel(QString(3 * display::kMaxLabelCharacters, 'x'));
+  EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
+  EXPECT_EQ(cut.remove(QChar(0x200B)).size(), display::kMaxLabelCharacters);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Files a player may hand in that are no honest save: too large, built to stall the layout, or
+// more than the memory can take. None may freeze the window or end the running game.
+#include <QTemporaryDir>
+
+#include "allocation_failure.h"
+#include "display_text.h"
+#include "text_file.h"
+#include "window_fixture.h"
+
+namespace {
+
+// A save text that the engine accepts, standing in a room with the given name.
+QByteArray SaveInRoom(const QString& room) {
+  GameLogicExtended source;
+  std::string text = source.SerializeGameState();
+  const std::string from = "\"currentRoom\":\"cryo_bay\"";
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos);
+  text.replace(at, from.size(), "\"currentRoom\":\"" + room.toStdString() + "\"");
+  return QByteArray::fromStdString(text);
+}
+
+// The longest stretch of the text without a blank, line end or zero-width space.
+qsizetype LongestUnbrokenRun(const QString& text) {
+  qsizetype longest = 0, run = 0;
+  for (QChar c : text) {
+    run = (c == ' ' || c == '\n' || c.unicode() == 0x200B) ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+class HostileFiles : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(QDir().mkpath(QuickSaveFolder()));
+  }
+};
+
+TEST_F(HostileFiles, AFileLargerThanAnySaveIsRefusedBeforeItIsRead) {
+  ScriptedGame& game = Script();
+  const QString before = Output();
+  const QString tooLarge = "The file is larger than any saved game";
+
+  // Valid in every other way: only its size gives it away.
+  const QByteArray save = SaveInRoom(QString(textfile::kMaxSaveBytes, 'A'));
+  ASSERT_GT(save.size(), textfile::kMaxSaveBytes);
+  WriteFile(QuickSavePath(), save);
+  Type("quickload");
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].startsWith("Error loading quick save: " + tooLarge)) << platform.messages[0].toStdString();
+  EXPECT_EQ(Output(), before);
+
+  QTemporaryDir dir;
+  platform.openPath = QDir(dir.path()).filePath("huge.json");
+  WriteFile(platform.openPath, save);
+  QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+  ASSERT_EQ(platform.messages.size(), 2);
+  EXPECT_TRUE(platform.messages[1].startsWith("Error loading game: " + tooLarge));
+  EXPECT_TRUE(Output().endsWith("ERROR: Failed to load game - " + platform.messages[1].mid(20)));
+  EXPECT_EQ(WinMainProbe::Game(*window).get(), &game);
+
+  // One byte under the limit still loads.
+  const QByteArray largest = SaveInRoom(QString(textfile::kMaxSaveBytes - (save.size() - textfile::kMaxSaveBytes) - 1, 'A'));
+  ASSERT_EQ(largest.size(), textfile::kMaxSaveBytes - 1);
+  WriteFile(QuickSavePath(), largest);
+  Type("quickload");
+  EXPECT_EQ(platform.messages.size(), 2);
+  EXPECT_NE(WinMainProbe::Game(*window).get(), &game);
+}
+
+TEST_F(HostileFiles, AnUnknownRoomOfOneLongWordLoadsAndIsShownWithPlacesToBreak) {
+  const QString room(200000, 'A');
+  WriteFile(QuickSavePath(), SaveInRoom(room));
+  Type("quickload");
+  ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join('|').toStdString();
+  EXPECT_EQ(WinMainProbe::Game(*window)->GetCurrentRoom(), room.toStdString());
+  EXPECT_TRUE(Output().endsWith("You are in an unknown location.")) << Output().right(100).toStdString();
+
+  Type("status");
+  // The reply names the room; as shown, no stretch of it is too long to lay out in linear time.
+  const QString shown = Output();
+  EXPECT_GT(shown.count(QChar('A')), room.size() - 1);
+  EXPECT_LE(LongestUnbrokenRun(shown), display::kLongestUnbrokenRun);
+  QString withoutBreaks = shown;
+  withoutBreaks.remove(QChar(0x200B));
+  EXPECT_TRUE(withoutBreaks.contains(room));
+
+  // The labels hold no more than they could ever show, and break as the output does.
+  for (QLabel* label : {window->lblStatus(), window->lblInventory(), window->lblLoreStatus()}) {
+    EXPECT_LE(label->text().size(), display::kMaxLabelCharacters + display::kMaxLabelCharacters / display::kLongestUnbrokenRun + 1);
+    EXPECT_LE(LongestUnbrokenRun(label->text()), display::kLongestUnbrokenRun);
+  }
+  EXPECT_TRUE(window->lblStatus()->text().startsWith("Location: AAAA"));
+  EXPECT_TRUE(window->lblStatus()->text().endsWith(QChar(0x2026)));
+}
+
+TEST_F(HostileFiles, RunningOutOfMemoryWhileReadingKeepsTheRunningGame) {
+  ScriptedGame& game = Script();
+  const QByteArray save = SaveInRoom(QString(150000, 'A'));
+  WriteFile(QuickSavePath(), save);
+  QTemporaryDir dir;
+  platform.openPath = QDir(dir.path()).filePath("big.json");
+  WriteFile(platform.openPath, save);
+  {
+    ScopedAllocationFailure full(100000);
+    Type("quickload");
+    QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+  }
+  ASSERT_EQ(platform.messages.size(), 2);
+  EXPECT_EQ(platform.messages[0], "Error loading quick save: Not enough memory to read the file");
+  EXPECT_EQ(platform.messages[1], "Error loading game: Not enough memory to read the file");
+  EXPECT_EQ(WinMainProbe::Game(*window).get(), &game);
+  Type("look");
+  EXPECT_EQ(game.linesReceived, std::vector<std::string>{"look"});
+}
+
+}  // namespace
