@@ -23,9 +23,9 @@ inline bool IsFragmentKey(std::string_view key) {
 
 // The item dictionary stored under a room key, or null when there is none (a save text may
 // also put something other than a dictionary there).
-inline Dictionary* RoomItems(Dictionary& rooms, std::string_view room) {
-  Value* v = rooms.Find(room);
-  DictionaryPtr* d = v ? std::get_if<DictionaryPtr>(v) : nullptr;
+inline Dictionary* RoomItems(const Dictionary& rooms, std::string_view room) {
+  const Value* v = rooms.Find(room);
+  const DictionaryPtr* d = v ? std::get_if<DictionaryPtr>(v) : nullptr;
   return d ? d->get() : nullptr;
 }
 

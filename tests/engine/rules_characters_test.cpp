@@ -62,9 +62,7 @@ TEST(RulesTalk, NamesAndPlacesThatDoNotAnswer) {
   for (const Case& c : cases) {
     Game g;
     g.At(c.room);
-    const std::string before = g.Snapshot();
-    EXPECT_EQ(g.Say(c.line), c.reply) << c.line;
-    EXPECT_EQ(g.Snapshot(), before) << c.line;
+    EXPECT_EQ(g.SayUnchanged(c.line), c.reply) << c.line;
   }
   Game g;
   g.At("corridor");
@@ -106,9 +104,7 @@ TEST(RulesGive, FormatAndRefusalsChangeNothing) {
   for (const Case& c : cases) {
     Game g;
     g.At(c.room).Hold({"plasma_torch", "toolkit", "crew_logs"});
-    const std::string before = g.Snapshot();
-    EXPECT_EQ(g.Say(c.line), c.reply) << c.line;
-    EXPECT_EQ(g.Snapshot(), before) << c.line;
+    EXPECT_EQ(g.SayUnchanged(c.line), c.reply) << c.line;
   }
 }
 
@@ -160,9 +156,7 @@ TEST(RulesGive, SeleneStudiesTheSameLogsUpToTrustFive) {
 TEST(RulesGive, DataTabletToAuraAndGiftsAlreadyGiven) {
   Game g;
   g.At("bridge").Flag("aura_active").Hold({"data_tablet", "black_box"});
-  const std::string before = g.Snapshot();
-  EXPECT_EQ(g.Say("give data tablet to aura"), "The data tablet is already interfacing with AURA's systems.");
-  EXPECT_EQ(g.Snapshot(), before);
+  EXPECT_EQ(g.SayUnchanged("give data tablet to aura"), "The data tablet is already interfacing with AURA's systems.");
 
   g.Say("give black box to aura");
   g.At("crew_quarters");

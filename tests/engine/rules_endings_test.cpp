@@ -115,11 +115,9 @@ TEST(RulesEndings, RefusalsChangeNothing) {
     Game g;
     g.At("escape_bay");
     c.setup(g);
-    const std::string before = g.Snapshot();
-    g.Say(c.line);
+    g.SayUnchanged(c.line);
     EXPECT_EQ(g.kind, c.kind) << c.line;
     EXPECT_FALSE(g.IsGameEnded()) << c.line;
-    EXPECT_EQ(g.Snapshot(), before) << c.line;
   }
 }
 

@@ -235,6 +235,14 @@ struct Game : Probe {
     return last;
   }
 
+  // Says a line that must leave the state as it was, and returns its reply.
+  std::string SayUnchanged(const std::string& line) {
+    const std::string before = Snapshot();
+    Say(line);
+    EXPECT_EQ(Snapshot(), before) << "the state changed at '" << line << "'";
+    return last;
+  }
+
   // Arranging a situation directly, for the cases a play-through would take long to reach.
   Game& At(const std::string& room) {
     mCurrentRoom = room;
@@ -255,31 +263,6 @@ struct Game : Probe {
   Game& Found(std::initializer_list<const char*> keys) {
     for (const char* k : keys) mHiddenLore.Set(k, true);
     return *this;
-  }
-
-  bool Holds(const char* key) const { return IsTrue(mPlayerInventory.Find(key)); }
-  bool InInventory(const char* key) const { return mPlayerInventory.HasKey(key); }
-  bool FlagOn(const char* key) const { return IsTrue(mGameFlags.Find(key)); }
-  std::string PowerChoice() const { return FlagText("power_choice"); }
-  bool LoreOn(const char* key) const { return IsTrue(mHiddenLore.Find(key)); }
-  std::int64_t TrustOf(const char* who) { return GetNPCTrust(who); }
-
-  // The whole state as one text, to show that a reply changed nothing.
-  std::string Snapshot() const {
-    std::string s = mCurrentRoom + (mGameEnded ? " ended" : " playing");
-    for (const Dictionary* d : {&mGameFlags, &mHiddenLore, &mNPCTrust, &mPlayerInventory}) s += " |" + Dump(*d);
-    return s + " |" + Dump(mRoomItems);
-  }
-
- private:
-  static std::string Dump(const Dictionary& d) {
-    std::string s;
-    for (const auto& [key, value] : d) {
-      s += " " + key + "=";
-      const DictionaryPtr* nested = std::get_if<DictionaryPtr>(&value);
-      s += nested ? "{" + Dump(**nested) + " }" : TextForm(value);
-    }
-    return s;
   }
 };
 

@@ -16,7 +16,7 @@ TEST(RulesTake, FragmentsByAnyNameAndOnlyOnce) {
 
 TEST(RulesTake, TheOtherFragmentNamesLeaveTheRoomWithThem) {
   Game g;
-  auto& room = *std::get<DictionaryPtr>(*g.mRoomItems.Find("cryo_bay"));
+  auto& room = *g.Room("cryo_bay");
   room.Set("fragments", false);  // as a save text may bring them
   room.Set("keycard_fragments", true);
   g.Say("take keycard_fragment");
@@ -39,9 +39,7 @@ TEST(RulesTake, RefusalsQuoteTheArgumentAndChangeNothing) {
   for (const Case& c : cases) {
     Game g;
     g.At(c.room);
-    const std::string before = g.Snapshot();
-    EXPECT_EQ(g.Say(c.line), c.reply) << c.line;
-    EXPECT_EQ(g.Snapshot(), before) << c.line;
+    EXPECT_EQ(g.SayUnchanged(c.line), c.reply) << c.line;
   }
 }
 
@@ -71,9 +69,7 @@ TEST(RulesUse, RefusalsChangeNothing) {
   for (const Case& c : cases) {
     Game g;
     g.Hold({"crew_logs", "black_box"});
-    const std::string before = g.Snapshot();
-    EXPECT_EQ(g.Say(c.line), c.reply) << c.line;
-    EXPECT_EQ(g.Snapshot(), before) << c.line;
+    EXPECT_EQ(g.SayUnchanged(c.line), c.reply) << c.line;
   }
 }
 
@@ -123,10 +119,8 @@ TEST(RulesUse, OneTimeChangesAreToldOnce) {
     EXPECT_EQ(g.kind, c.first);
     EXPECT_TRUE(g.FlagOn(c.flag));
     EXPECT_TRUE(g.Holds(c.item));  // nothing used up
-    const std::string after = g.Snapshot();
-    g.Say(c.line);
+    g.SayUnchanged(c.line);
     EXPECT_EQ(g.kind, c.second);
-    EXPECT_EQ(g.Snapshot(), after);
   }
 }
 

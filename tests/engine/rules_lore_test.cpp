@@ -38,10 +38,8 @@ TEST(RulesLore, KeysThatMatchNoGroup) {
   for (const char* line : {"find", "discover", "find the logs", "find crew", "find ai terminal 7", "find ai_terminal_7",
                            "find crew  logs", "find logs please", "find shafts7", "find bridge", "find blackbox"}) {
     Game g;
-    const std::string before = g.Snapshot();
-    g.Say(line);
+    g.SayUnchanged(line);
     EXPECT_EQ(g.kind, "lore-none") << line;
-    EXPECT_EQ(g.Snapshot(), before) << line;
   }
 }
 
@@ -50,9 +48,7 @@ TEST(RulesLore, EachEntryIsFoundOnce) {
   g.Say("find maintenance shafts");
   EXPECT_EQ(g.kind, "lore-shafts");
   g.At("bridge");
-  const std::string after = g.Snapshot();
-  EXPECT_EQ(g.Say("discover shafts"), "You've already discovered the hidden lore here.");
-  EXPECT_EQ(g.Snapshot(), after);
+  EXPECT_EQ(g.SayUnchanged("discover shafts"), "You've already discovered the hidden lore here.");
   EXPECT_EQ(g.GetLoreStatus(), "Lore: 1/4 (Sabotage Evidence)");
 }
 
@@ -71,9 +67,7 @@ TEST(RulesLore, ReadingNeedsTheItemByItsKey) {
   for (const Case& c : cases) {
     Game g;
     g.Hold(c.held);
-    const std::string before = g.Snapshot();
-    EXPECT_EQ(g.Say(c.line), c.reply) << c.line;
-    EXPECT_EQ(g.Snapshot(), before) << c.line;
+    EXPECT_EQ(g.SayUnchanged(c.line), c.reply) << c.line;
   }
 }
 

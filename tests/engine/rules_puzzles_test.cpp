@@ -117,10 +117,8 @@ TEST(RulesPuzzles, NoPuzzleOutsideThePuzzleRooms) {
     for (const char* line : {"solve binary", "merge with aura", "stabilize reactor", "route power to weapons", "answer dark matter"}) {
       Game g;
       g.At(room);
-      const std::string before = g.Snapshot();
-      g.Say(line);
+      g.SayUnchanged(line);
       EXPECT_EQ(g.kind, "not-understood") << room << ": " << line;
-      EXPECT_EQ(g.Snapshot(), before);
     }
   }
 }

@@ -63,7 +63,7 @@ TEST(RoomTexts, ItemListsAndUnknownRooms) {
   EXPECT_EQ(g.GetRoomDescription("cryo bay"), "You are in an unknown location.");
 
   // The last item taken: the list and the empty line before it go.
-  auto medbay = std::get<DictionaryPtr>(*g.mRoomItems.Find("medbay"));
+  Dictionary* medbay = g.Room("medbay");
   medbay->Set("coolant_canister", false);
   EXPECT_TRUE(g.GetRoomDescription("medbay").ends_with("ship systems.\n\nYou can see: black box."));
   medbay->Set("black_box", false);

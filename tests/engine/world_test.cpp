@@ -13,7 +13,7 @@ TEST(World, EverySearchWordFindsItsOwnLoreAndNoOther) {
       Probe g;
       EXPECT_EQ(g.ProcessHiddenLoreSearch(std::string(word)), entry.discovery) << word;
       for (const world::LoreEntry& other : world::Lore()) {
-        EXPECT_EQ(IsTrue(g.mHiddenLore.Find(other.key)), other.key == entry.key) << word << " -> " << other.key;
+        EXPECT_EQ(g.LoreOn(other.key), other.key == entry.key) << word << " -> " << other.key;
       }
     }
   }
