@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "mid_game.h"
 #include "probe.h"
 #include "round_trip.h"
 
@@ -19,20 +20,19 @@ TEST(SaveRoundTrip, FreshGame) {
 // States play can reach, set directly so they do not depend on the rules.
 TEST(SaveRoundTrip, PlayedStates) {
   Probe g;
+  SetMidGame(g);
+  ExpectRoundTrip(g);
+
+  // Then at the escape bay with the keycard and the last lore entry, trust at its top, the game over.
   g.mCurrentRoom = "escape_bay";
   g.mGameEnded = true;
-  g.mPlayerInventory.Set("plasma_torch", true);
   g.mPlayerInventory.Set("encrypted_keycard", true);
-  std::get<DictionaryPtr>(*g.mRoomItems.Find("cryo_bay"))->Set("plasma_torch", false);
-  std::get<DictionaryPtr>(*g.mRoomItems.Find("bridge"))->Set("encrypted_keycard", false);
+  g.Room("bridge")->Set("encrypted_keycard", false);
   g.mNPCTrust.Set("jace", std::int64_t{5});
-  g.mNPCTrust.Set("selene", std::int64_t{0});
-  g.mGameFlags.Set("power_choice", std::string("life_support"));
-  g.mGameFlags.Set("cryo_puzzle_solved", true);
   g.mHiddenLore.Set("ai_terminal_7", true);
   ExpectRoundTrip(g);
 
-  g.mGameFlags.Set("power_choice", std::string("weapons"));
+  g.mGameFlags.Set("power_choice", std::string("life_support"));
   g.mPlayerInventory.Clear();
   ExpectRoundTrip(g);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mid_game.h"
 #include "probe.h"
 #include "round_trip.h"
 
@@ -48,15 +49,8 @@ TEST(SaveWriter, TimestampIsALocalDateAndTimeWithoutQuotes) {
 
 TEST(SaveWriter, WritesPlayedState) {
   Probe g;
-  g.mCurrentRoom = "medbay";
+  SetMidGame(g);
   g.mGameEnded = true;
-  g.mPlayerInventory.Set("plasma_torch", true);
-  g.mPlayerInventory.Set("coolant_canister", true);
-  std::get<DictionaryPtr>(*g.mRoomItems.Find("cryo_bay"))->Set("plasma_torch", false);
-  g.mNPCTrust.Set("selene", std::int64_t{4});
-  g.mNPCTrust.Set("aura", std::int64_t{0});
-  g.mGameFlags.Set("power_choice", std::string("weapons"));
-  g.mHiddenLore.Set("black_box", true);
 
   std::string saved = g.SerializeGameState();
   EXPECT_EQ(Member(saved, "currentRoom"), "medbay");
@@ -109,6 +103,6 @@ TEST(SaveWriter, FailsWithEmptyText) {
   EXPECT_EQ(nullRoom.SerializeGameState(), "");
 
   Probe nestedItem;
-  std::get<DictionaryPtr>(*nestedItem.mRoomItems.Find("bridge"))->Set("box", NewDictionary());
+  nestedItem.Room("bridge")->Set("box", NewDictionary());
   EXPECT_EQ(nestedItem.SerializeGameState(), "");
 }
