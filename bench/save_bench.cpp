@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game_logic_extended.h"
+#include "mid_game.h"
 
 namespace {
 
@@ -37,6 +38,20 @@ void BM_LoadFreshGame(benchmark::State& state) {
   Load(state, source.SerializeGameState());
 }
 BENCHMARK(BM_LoadFreshGame);
+
+void BM_WriteMidGame(benchmark::State& state) {
+  Probe engine;
+  SetMidGame(engine);
+  for (auto _ : state) benchmark::DoNotOptimize(engine.SerializeGameState());
+}
+BENCHMARK(BM_WriteMidGame);
+
+void BM_LoadMidGame(benchmark::State& state) {
+  Probe source;
+  SetMidGame(source);
+  Load(state, source.SerializeGameState());
+}
+BENCHMARK(BM_LoadMidGame);
 
 void BM_LoadRandomBytes(benchmark::State& state) {
   std::mt19937 rng(7);
