@@ -59,6 +59,13 @@ if [ -x "$BUILD/bench/window_round_trip" ]; then
   fi
 fi
 
+# The worst save files at the size limit: the slowest quick load and the slowest command after it.
+if [ -x "$BUILD/bench/hostile_save" ]; then
+  QT_QPA_PLATFORM=offscreen "$BUILD/bench/hostile_save" 2>>"$LOG" | tee -a "$FIGURES"
+  figure hostile_save_worst_load "$(awk '$1 ~ /^hostile_save_.*_load_max:/ { if ($2 > m) m = $2 } END { print m }' "$FIGURES")" ms
+  figure hostile_save_worst_command "$(awk '$1 ~ /^hostile_save_.*_command_max:/ { if ($2 > m) m = $2 } END { print m }' "$FIGURES")" ms
+fi
+
 # One AddGameText as the log grows (the log has no cap): with 100 and with 100,000 blocks in it.
 if [ -x "$BUILD/bench/window_bench" ]; then
   QT_QPA_PLATFORM=offscreen "$BUILD/bench/window_bench" 2>>"$LOG" \
@@ -138,6 +145,8 @@ target "engine command <= 5 us" engine_command_median 5
 target "save write+read <= 50 us" save_write_read_median 50
 target "window round trip at 100000 blocks <= 4 ms" window_round_trip_100000_median 4
 target "window round trip 100000 vs 100 <= 1.5 x" window_round_trip_100000_vs_100 1.5
+target "hostile save at the size limit, slowest load <= 250 ms" hostile_save_worst_load 250
+target "hostile save at the size limit, slowest command after it <= 250 ms" hostile_save_worst_command 250
 target "start-up vs bare window <= 1.3 x" startup_vantrelle_vs_bare_window 1.3
 target "peak memory vs bare window <= 1.3 x" peak_memory_vantrelle_vs_bare_window 1.3
 } | tee "$OUT"

@@ -1,13 +1,18 @@
 #pragma once
 // Text as the window shows it. Qt lays out a word too long for its line in time that grows with
-// the square of the word's length, so a save file holding one long unbroken word could stall the
-// window for minutes; these keep every layout linear.
+// the square of the word's length, and decodes a colour emoji's picture each time it measures
+// one, so a save file holding one long word or thousands of emoji could stall the window for
+// minutes. These keep what one block or label costs to lay out bounded.
 #include <QString>
 
 namespace display {
 
 // Longest run of characters shown without a place to break the line.
 inline constexpr qsizetype kLongestUnbrokenRun = 256;
+// Characters from U+2000 on (symbols, emoji, scripts drawn from other fonts) cost the layout many
+// times what a letter does; a block or label shows this many of them at most. The game's own
+// texts hold a handful.
+inline constexpr qsizetype kMaxCostlyCharacters = 512;
 // More than any label can show at the window's largest size.
 inline constexpr qsizetype kMaxLabelCharacters = 10000;
 
@@ -16,7 +21,11 @@ inline constexpr qsizetype kMaxLabelCharacters = 10000;
 // it was.
 QString WithLineBreaks(const QString& text);
 
-// A label's text: cut to kMaxLabelCharacters (ending in an ellipsis), with line breaks as above.
+// A block of the output: cut after kMaxCostlyCharacters costly characters (ending in an
+// ellipsis), with line breaks as above.
+QString ForOutput(const QString& text);
+
+// A label's text: cut as a block is, and to kMaxLabelCharacters.
 QString ForLabel(const QString& text);
 
 }  // namespace display

@@ -50,7 +50,7 @@ void winMain::AddGameText(const QString& block) {
   QTextCursor end(mTxtGameOutput->document());
   end.movePosition(QTextCursor::End);
   const QString lineEnd = LineEnd();
-  const QString shown = display::WithLineBreaks(block);
+  const QString shown = display::ForOutput(block);
   end.insertText(mTxtGameOutput->document()->isEmpty() ? shown : lineEnd + lineEnd + shown);
 
   const double elapsed = SecondsSinceLastCommand();

@@ -45,4 +45,23 @@ TEST(DisplayText, LabelsAreCutToWhatTheyCanShow) {
   EXPECT_EQ(cut.remove(QChar(0x200B)).size(), display::kMaxLabelCharacters);
 }
 
+TEST(DisplayText, ABlockShowsABoundedNumberOfCostlyCharacters) {
+  const QString marker = QString::fromUtf8("\xF0\x9F\x92\xA5");  // two UTF-16 units
+  const qsizetype n = display::kMaxCostlyCharacters;
+  // Game text with its markers and bullets, and any amount of letters, is shown whole.
+  const QString reply = marker + " Lt. Jace Thorn: 'Thanks.' \u2022 trust increased \u2026";
+  EXPECT_EQ(display::ForOutput(reply), reply);
+  const QString letters = QString("word ").repeated(100000);
+  EXPECT_EQ(display::ForOutput(letters), letters);
+  // (Long runs get their invisible breaks; compare without them.)
+  auto plain = [](QString text) { return text.remove(QChar(0x200B)); };
+  EXPECT_EQ(plain(display::ForOutput(marker.repeated(n))), marker.repeated(n));
+
+  // Past the budget the block is cut, marked with an ellipsis, never inside a pair.
+  const QString cut = display::ForOutput("Location: " + marker.repeated(5 * n));
+  EXPECT_EQ(plain(cut), "Location: " + marker.repeated(n - 1) + QChar(0x2026));
+  const QString symbols = display::ForOutput(QString(3 * n, QChar(0x26A1)));  // emoji inside the BMP too
+  EXPECT_EQ(plain(symbols), QString(n - 1, QChar(0x26A1)) + QChar(0x2026));
+}
+
 }  // namespace

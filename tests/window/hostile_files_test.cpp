@@ -89,11 +89,27 @@ TEST_F(HostileFiles, AnUnknownRoomOfOneLongWordLoadsAndIsShownWithPlacesToBreak)
 
   // The labels hold no more than they could ever show, and break as the output does.
   for (QLabel* label : {window->lblStatus(), window->lblInventory(), window->lblLoreStatus()}) {
-    EXPECT_LE(label->text().size(), display::kMaxLabelCharacters + display::kMaxLabelCharacters / display::kLongestUnbrokenRun + 1);
+    EXPECT_LE(QString(label->text()).remove(QChar(0x200B)).size(), display::kMaxLabelCharacters);
     EXPECT_LE(LongestUnbrokenRun(label->text()), display::kLongestUnbrokenRun);
   }
   EXPECT_TRUE(window->lblStatus()->text().startsWith("Location: AAAA"));
   EXPECT_TRUE(window->lblStatus()->text().endsWith(QChar(0x2026)));
+}
+
+TEST_F(HostileFiles, ARoomOfThousandsOfEmojiIsShownCut) {
+  // Each colour emoji costs the layout a picture decoding: a block shows a bounded number.
+  const QString room = QString::fromUtf8("\xF0\x9F\x92\xA5").repeated(20000);
+  WriteFile(QuickSavePath(), SaveInRoom(room));
+  Type("quickload");
+  ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join('|').toStdString();
+  EXPECT_EQ(WinMainProbe::Game(*window)->GetCurrentRoom(), room.toStdString());
+  window->txtGameOutput()->clear();
+  Type("status");
+  const QString shown = Output();
+  EXPECT_TRUE(shown.startsWith("> status\n\n=== GAME STATUS ==="));
+  EXPECT_LE(shown.count(QChar(0xD83D)), display::kMaxCostlyCharacters);
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+  EXPECT_LE(window->lblStatus()->text().count(QChar(0xD83D)), display::kMaxCostlyCharacters);
 }
 
 TEST_F(HostileFiles, RunningOutOfMemoryWhileReadingKeepsTheRunningGame) {

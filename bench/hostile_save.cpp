@@ -1,0 +1,129 @@
+// The worst save files a player can hand in at the size limit: each is quick-loaded into the game
+// window on the offscreen platform, then "status", "look" and "inventory" are typed; every step is
+// timed until the window is painted. The figures are the slowest load and the slowest command.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "figures.h"
+#include "game_logic_extended.h"
+#include "platform.h"
+#include "text_file.h"
+#include "winMain.h"
+
+namespace {
+
+// Counts what would have been a message box; a run that sees one measured the wrong thing.
+struct SilentPlatform : PlatformUi {
+  int messages = 0;
+  void ShowMessage(const QString&) override { ++messages; }
+  bool Confirm(const QString&, const QString&, const QString&) override { return true; }
+  QString AskSaveFile(const QString&, const QString&, FileType*) override { return {}; }
+  QString AskOpenFile(const QString&, FileType*) override { return {}; }
+  void OpenUrl(const QString&) override {}
+};
+
+// A fresh game's save text with one member's value replaced, padded to just under the limit.
+std::string SaveWith(const std::string& member, const std::string& unit) {
+  GameLogicExtended source;
+  std::string text = source.SerializeGameState();
+  const std::string key = "\"" + member + "\":";
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos) return {};
+  const std::size_t valueStart = at + key.size();
+  const std::size_t valueEnd = text[valueStart] == '"' ? text.find('"', valueStart + 1) + 1 : text.find_first_of(",}", valueStart);
+  std::string head = text.substr(0, valueStart), tail = text.substr(valueEnd);
+  std::string value = "\"";
+  const std::size_t room = static_cast<std::size_t>(textfile::kMaxSaveBytes) - head.size() - tail.size() - 2;
+  while (value.size() + unit.size() <= room) value += unit;
+  return head + value + "\"" + tail;
+}
+
+// An inventory of many short items fills the inventory text and its label instead.
+std::string SaveWithManyItems() {
+  GameLogicExtended source;
+  std::string text = source.SerializeGameState();
+  const std::string key = "\"inventoryData\":\"";
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos) return {};
+  std::string items;
+  for (int i = 0; text.size() + items.size() + 16 < static_cast<std::size_t>(textfile::kMaxSaveBytes); ++i) {
+    items += "item_" + std::to_string(i) + "=True|";
+  }
+  if (!items.empty()) items.pop_back();
+  text.insert(at + key.size(), items);
+  return text;
+}
+
+struct Kind {
+  const char* name;
+  std::string save;
+};
+
+void Run(benchmark::State& state, const Kind& kind) {
+  SilentPlatform platform;
+  SetPlatform(&platform);
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Vantrelle";
+  QDir().mkpath(folder);
+  QFile file(folder + "/quicksave.json");
+  if (kind.save.empty() || !file.open(QIODevice::WriteOnly)) {
+    state.SkipWithError("could not build the file");
+    return;
+  }
+  file.write(kind.save.data(), static_cast<qint64>(kind.save.size()));
+  file.close();
+
+  winMain* window = winMain::Instance();
+  window->show();
+  QApplication::processEvents();
+  QLineEdit* field = window->txtCommandInput();
+  auto step = [&](const QString& line) {
+    QTest::keyClicks(field, line);
+    return figures::TimeNs([&] {
+      QTest::keyClick(field, Qt::Key_Return);
+      window->repaint();
+    });
+  };
+  std::vector<double> loads, commands;
+  for (auto _ : state) {
+    loads.push_back(step("quickload"));
+    for (const char* line : {"status", "look", "inventory", "status"}) commands.push_back(step(line));
+  }
+  if (platform.messages != 0) state.SkipWithError("the file was refused");
+  const std::string name = std::string("hostile_save_") + kind.name;
+  figures::Set(name + "_bytes", static_cast<double>(kind.save.size()), "bytes");
+  figures::Set(name + "_load_max", *std::max_element(loads.begin(), loads.end()) / 1e6, "ms");
+  figures::Set(name + "_command_max", *std::max_element(commands.begin(), commands.end()) / 1e6, "ms");
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SetPlatform(nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  qputenv("HOME", home.path().toUtf8());
+  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+  QApplication app(argc, argv);
+
+  // One long word of letters, of emoji (two UTF-16 units each), of a letter under piled-up accents
+  // (one endless character), and many short items.
+  static const Kind kinds[] = {
+      {"room_letters", SaveWith("currentRoom", "A")},
+      {"room_emoji", SaveWith("currentRoom", "\xF0\x9F\x92\xA5")},
+      {"room_accents", SaveWith("currentRoom", "\xCC\x81")},
+      {"many_items", SaveWithManyItems()},
+  };
+  for (const Kind& kind : kinds) {
+    benchmark::RegisterBenchmark(kind.name, [&kind](benchmark::State& s) { Run(s, kind); })
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return figures::RunAndPrint(argc, argv);
+}
