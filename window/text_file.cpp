@@ -3,16 +3,33 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace textfile {
+
+namespace {
+
+// Qt leaves a failed flush (a full disk, the file-size limit) with its default "Unknown error";
+// the system's own reason is then the one worth showing.
+QString ReasonOf(const QFileDevice& file, int systemError) {
+  const QString message = file.errorString();
+  if (systemError != 0 && (message.isEmpty() || message == QFile().errorString())) {
+    return QString::fromLocal8Bit(std::strerror(systemError));
+  }
+  return message;
+}
+
+}  // namespace
 
 void WriteWhole(const QString& path, const std::string& content) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw FileAccessError(file.errorString());
   const qint64 size = static_cast<qint64>(content.size());
   // A short write (disk full) followed by commit would replace the good file with a truncated one.
+  errno = 0;
   if (file.write(content.data(), size) != size || !file.flush()) {
-    const QString message = file.errorString();
+    const QString message = ReasonOf(file, errno);
     file.cancelWriting();
     throw FileAccessError(message);
   }

@@ -1,6 +1,8 @@
 // Saving and loading through the dialogs, and the quick save.
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 #include "window_fixture.h"
@@ -110,8 +112,8 @@ TEST_F(Saving, AFailingWriteIsReportedAndKeepsThePreviousFile) {
 
   EXPECT_EQ(ReadFile(platform.savePath), QByteArray("the previous save"));
   ASSERT_EQ(platform.messages.size(), 2);
-  EXPECT_TRUE(platform.messages[1].startsWith(prefix));
-  EXPECT_GT(platform.messages[1].size(), prefix.size());
+  // The system's reason, not Qt's placeholder.
+  EXPECT_EQ(platform.messages[1], prefix + QString::fromLocal8Bit(std::strerror(EFBIG)));
   EXPECT_TRUE(Output().endsWith("ERROR: Failed to save game - " + platform.messages[1].mid(prefix.size())));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"good.json", "plain"}));  // no leftovers
 }
