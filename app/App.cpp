@@ -1,4 +1,4 @@
-#include "App.h"
+#include "app/App.h"
 
 App::App(const char* programName) : PlatformApplication(programName) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 // The application object. Its behaviour is the platform application's; it adds nothing but the
 // two empty event slots the start-up calls.
-#include "platform_application.h"
+#include "platform/platform_application.h"
 
 class App : public PlatformApplication {
  public:

@@ -4,8 +4,8 @@
 #include <exception>
 #include <memory>
 
-#include "App.h"
-#include "startup.h"
+#include "app/App.h"
+#include "app/startup.h"
 
 int main(int, char** argv) {
   std::unique_ptr<class App> app;

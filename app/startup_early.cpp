@@ -1,9 +1,10 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
-#include "App.h"
-#include "file_type.h"
-#include "startup.h"
+#include "app/App.h"
+#include "platform/file_type.h"
+#include "app/startup.h"
+#include "app/version.h"
 
 std::unique_ptr<class App> EarlyStartUp(const char* programName) {
   // Qt 6 always scales for high-resolution screens; pass fractional factors through unrounded.
@@ -17,13 +18,13 @@ std::unique_ptr<class App> EarlyStartUp(const char* programName) {
 
   auto app = std::make_unique<class App>(programName);
   app->Constructor();
-  app->MajorVersion = 1;
-  app->MinorVersion = 0;
-  app->BugVersion = 0;
-  app->NonReleaseVersion = 0;
+  app->MajorVersion = version::kMajor;
+  app->MinorVersion = version::kMinor;
+  app->BugVersion = version::kBug;
+  app->NonReleaseVersion = version::kNonRelease;
   app->StageCode = 3;
   app->LongVersion = QStringLiteral("Pelmora Software");
-  app->ShortVersion = QStringLiteral("1.0.0.0");
+  app->ShortVersion = QString::fromLatin1(version::kShort);
   app->PackageInfo = QString();
   QCoreApplication::setApplicationVersion(app->ShortVersion);
   return app;

@@ -1,6 +1,6 @@
-#include "App.h"
-#include "startup.h"
-#include "winSplash.h"
+#include "app/App.h"
+#include "app/startup.h"
+#include "app/winSplash.h"
 
 void LateStartUp() {
   if (class App* app = App()) app->Event_Opening();

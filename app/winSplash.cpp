@@ -1,4 +1,4 @@
-#include "winSplash.h"
+#include "app/winSplash.h"
 
 #include <QCloseEvent>
 #include <QEventLoopLocker>
@@ -8,10 +8,10 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "anchored_placement.h"
-#include "pictures.h"
-#include "winMain.h"
-#include "window_support.h"
+#include "platform/anchored_placement.h"
+#include "about/pictures.h"
+#include "window/winMain.h"
+#include "platform/window_support.h"
 
 namespace {
 QPointer<winSplash> gOpen;

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "figures.h"
-#include "game_logic_extended.h"
+#include "bench/figures.h"
+#include "engine/game_logic_extended.h"
 
 namespace {
 

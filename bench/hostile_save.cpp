@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "figures.h"
-#include "game_logic_extended.h"
-#include "platform.h"
-#include "text_file.h"
-#include "winMain.h"
+#include "bench/figures.h"
+#include "engine/game_logic_extended.h"
+#include "platform/platform.h"
+#include "window/text_file.h"
+#include "window/winMain.h"
 
 namespace {
 

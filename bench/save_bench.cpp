@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "game_logic_extended.h"
-#include "mid_game.h"
+#include "engine/game_logic_extended.h"
+#include "tests/engine/mid_game.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 
-#include "winMain.h"
+#include "window/winMain.h"
 
 struct WinMainProbe {
   static void AddGameText(winMain& w, const QString& block) { w.AddGameText(block); }

@@ -11,8 +11,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "figures.h"
-#include "winMain.h"
+#include "bench/figures.h"
+#include "window/winMain.h"
 
 struct WinMainProbe {
   static void AddGameText(winMain& w, const QString& block) { w.AddGameText(block); }

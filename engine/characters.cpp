@@ -1,10 +1,10 @@
 // Talking to the three characters and giving them items.
 #include <vector>
 
-#include "game_logic_extended.h"
-#include "item_key.h"
-#include "text.h"
-#include "world.h"
+#include "engine/game_logic_extended.h"
+#include "engine/item_key.h"
+#include "engine/text.h"
+#include "engine/world.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "dictionary.h"
+#include "engine/dictionary.h"
 
 #include <charconv>
 
-#include "text.h"
+#include "engine/text.h"
 
 const Value* Dictionary::Find(std::string_view key) const {
   auto it = index_.find(std::string(key));

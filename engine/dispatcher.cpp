@@ -1,7 +1,7 @@
 // GameLogicExtended's entry point: its own verbs first, everything else to the base interpreter.
-#include "game_logic_extended.h"
-#include "text.h"
-#include "world.h"
+#include "engine/game_logic_extended.h"
+#include "engine/text.h"
+#include "engine/world.h"
 
 std::string GameLogicExtended::ProcessCommand(const std::string& line) { return ProcessAdvancedCommand(line); }
 

@@ -2,8 +2,8 @@
 // whether the game has already ended.
 #include <vector>
 
-#include "game_logic_extended.h"
-#include "text.h"
+#include "engine/game_logic_extended.h"
+#include "engine/text.h"
 
 std::string GameLogicExtended::GetEscapeBayOptions() {
   static const std::vector<std::string> kLines = {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dictionary.h"
+#include "engine/dictionary.h"
 
 class GameEngine {
  public:

@@ -2,7 +2,7 @@
 // The engine the game creates: its own commands, puzzles, giving, hidden lore, endings and status.
 #include <string>
 
-#include "game_engine.h"
+#include "engine/game_engine.h"
 
 class GameLogicExtended : public GameEngine {
  public:

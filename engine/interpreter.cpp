@@ -1,9 +1,9 @@
 // The base command interpreter: verbs, movement with its two locked doors, look, search, help.
 #include <array>
 
-#include "game_engine.h"
-#include "replies.h"
-#include "text.h"
+#include "engine/game_engine.h"
+#include "engine/replies.h"
+#include "engine/text.h"
 
 namespace {
 

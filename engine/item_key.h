@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "dictionary.h"
-#include "text.h"
+#include "engine/dictionary.h"
+#include "engine/text.h"
 
 namespace items {
 

@@ -1,8 +1,8 @@
 // Taking and using items.
-#include "game_engine.h"
-#include "item_key.h"
-#include "text.h"
-#include "world.h"
+#include "engine/game_engine.h"
+#include "engine/item_key.h"
+#include "engine/text.h"
+#include "engine/world.h"
 
 std::string GameEngine::ProcessTakeCommand(const std::string& argument) {
   if (argument.empty()) return "Take what?";

@@ -1,8 +1,8 @@
 // Hidden lore: searching for it by place or subject, and reading the items that hold it.
-#include "game_logic_extended.h"
-#include "item_key.h"
-#include "text.h"
-#include "world.h"
+#include "engine/game_logic_extended.h"
+#include "engine/item_key.h"
+#include "engine/text.h"
+#include "engine/world.h"
 
 std::string GameLogicExtended::ProcessHiddenLoreSearch(const std::string& rest) {
   const std::string searchKey = items::ItemKey(rest);

@@ -1,6 +1,6 @@
 // The room puzzles: the cryo bay's light pattern, the power routing and the captain's riddle.
-#include "game_logic_extended.h"
-#include "text.h"
+#include "engine/game_logic_extended.h"
+#include "engine/text.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "game_engine.h"
-#include "text.h"
-#include "world.h"
+#include "engine/game_engine.h"
+#include "engine/text.h"
+#include "engine/world.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The one-line JSON save text writer.
 #include <ctime>
 
-#include "game_engine.h"
-#include "text.h"
+#include "engine/game_engine.h"
+#include "engine/text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Engine state: construction, the world, trust, items and flags.
-#include "game_engine.h"
-#include "game_logic_extended.h"
-#include "item_key.h"
-#include "text.h"
-#include "world.h"
+#include "engine/game_engine.h"
+#include "engine/game_logic_extended.h"
+#include "engine/item_key.h"
+#include "engine/text.h"
+#include "engine/world.h"
 
 GameEngine::GameEngine() {
   mCurrentRoom = "";

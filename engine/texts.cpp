@@ -1,8 +1,8 @@
 // The texts the player reads about the state: rooms, inventory and lore.
-#include "game_engine.h"
-#include "item_key.h"
-#include "text.h"
-#include "world.h"
+#include "engine/game_engine.h"
+#include "engine/item_key.h"
+#include "engine/text.h"
+#include "engine/world.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "world.h"
+#include "engine/world.h"
 
-#include "text.h"
+#include "engine/text.h"
 
 namespace world {
 namespace {

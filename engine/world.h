@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "dictionary.h"
+#include "engine/dictionary.h"
 
 namespace world {
 

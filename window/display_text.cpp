@@ -1,4 +1,4 @@
-#include "display_text.h"
+#include "window/display_text.h"
 
 #include <limits>
 

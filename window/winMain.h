@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "game_logic_extended.h"
+#include "engine/game_logic_extended.h"
 
 class AnchoredPlacement;
 class QLabel;

@@ -1,9 +1,9 @@
 // The game window's About and License buttons: each shows its auxiliary window as a window of its
 // own, the one open instance or a new one.
-#include "winAbout.h"
-#include "winLicense.h"
-#include "winMain.h"
-#include "window_support.h"
+#include "about/winAbout.h"
+#include "about/winLicense.h"
+#include "window/winMain.h"
+#include "platform/window_support.h"
 
 void winMain::btnAbout_Pressed(QPushButton*) { ShowAsOwnWindow(winAbout::Instance()); }
 

@@ -3,9 +3,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "key_codes.h"
-#include "line_end.h"
-#include "winMain.h"
+#include "window/key_codes.h"
+#include "platform/window_support.h"
+#include "window/winMain.h"
 
 namespace {
 

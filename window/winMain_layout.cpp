@@ -9,9 +9,10 @@
 #include <QScrollBar>
 #include <limits>
 
-#include "anchored_placement.h"
-#include "key_codes.h"
-#include "winMain.h"
+#include "platform/anchored_placement.h"
+#include "platform/window_support.h"
+#include "window/key_codes.h"
+#include "window/winMain.h"
 
 QPointer<winMain> winMain::sInstance;
 
@@ -40,13 +41,6 @@ QFont CourierFont(int size) {
   font.setFixedPitch(true);
   font.setPixelSize(size);
   font.setBold(false);
-  return font;
-}
-
-QFont SystemFont(int size, bool bold) {
-  QFont font = QApplication::font();
-  font.setPixelSize(size);
-  font.setBold(bold);
   return font;
 }
 

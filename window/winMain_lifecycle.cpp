@@ -7,10 +7,11 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "display_text.h"
-#include "line_end.h"
-#include "platform.h"
-#include "winMain.h"
+#include "window/display_text.h"
+#include "engine/world.h"
+#include "platform/window_support.h"
+#include "platform/platform.h"
+#include "window/winMain.h"
 
 namespace {
 
@@ -113,12 +114,7 @@ void winMain::StartNewGame() {
 }
 
 void winMain::UpdateStatusDisplay() {
-  QString room = FromEngine(mGame->GetCurrentRoom()).replace('_', ' ');
-  if (!room.isEmpty()) {
-    // Only the first character changes; one that needs two UTF-16 units is upper-cased whole.
-    const qsizetype firstLength = room.at(0).isHighSurrogate() && room.size() > 1 ? 2 : 1;
-    room = room.left(firstLength).toUpper() + room.mid(firstLength);
-  }
+  const QString room = FromEngine(world::RoomDisplayName(mGame->GetCurrentRoom()));
   mLblStatus->setText(display::ForLabel("Location: " + room));
 
   const QString list = FromEngine(mGame->GetInventoryList());

@@ -5,10 +5,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "display_text.h"
-#include "key_codes.h"
-#include "line_end.h"
-#include "winMain.h"
+#include "window/display_text.h"
+#include "window/key_codes.h"
+#include "platform/window_support.h"
+#include "window/winMain.h"
 
 namespace {
 

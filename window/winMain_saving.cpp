@@ -7,11 +7,11 @@
 #include <QStandardPaths>
 #include <new>
 
-#include "file_type.h"
-#include "line_end.h"
-#include "platform.h"
-#include "text_file.h"
-#include "winMain.h"
+#include "platform/file_type.h"
+#include "platform/window_support.h"
+#include "platform/platform.h"
+#include "window/text_file.h"
+#include "window/winMain.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include "maker_info.h"
-#include "recording_platform.h"
-#include "winAbout.h"
-#include "winLicense.h"
+#include "about/maker_info.h"
+#include "tests/scripted_platform.h"
+#include "about/winAbout.h"
+#include "about/winLicense.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ TEST(AboutTest, OkHidesTheWindowAndTheSameUnrefilledWindowComesBack) {
 }
 
 TEST(AboutTest, TheLinkAndTheDonatePictureOpenTheirAddressesOnEveryPress) {
-  RecordingPlatform platform;
+  ScriptedPlatform platform;
+  platform.confirmAnswer = false;
   winAbout* about = winAbout::Instance();
   about->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(about));

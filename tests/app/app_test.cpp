@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <sys/resource.h>
 
-#include "App.h"
-#include "file_type.h"
+#include "app/App.h"
+#include "platform/file_type.h"
 
 extern bool gJsonExistedBeforeStartUp;
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "maker_info.h"
-#include "winLicense.h"
+#include "about/maker_info.h"
+#include "about/winLicense.h"
 
 namespace {
 

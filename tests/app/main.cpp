@@ -3,9 +3,9 @@
 
 #include <QtGlobal>
 
-#include "App.h"
-#include "file_type.h"
-#include "startup.h"
+#include "app/App.h"
+#include "platform/file_type.h"
+#include "app/startup.h"
 
 // What the file-type group held before the start-up ran; read by the tests.
 bool gJsonExistedBeforeStartUp = true;

@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
-#include "pictures.h"
-#include "window_support.h"
+#include "about/pictures.h"
+#include "platform/window_support.h"
 
 TEST(PicturesTest, BothPicturesLoadFromTheResourcesOnceAndAreShared) {
   const QPixmap* ship = KestrovaSpaceShip();

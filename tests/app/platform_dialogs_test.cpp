@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "file_type.h"
-#include "platform.h"
+#include "platform/file_type.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "startup.h"
-#include "winAbout.h"
-#include "winLicense.h"
-#include "winMain.h"
-#include "winSplash.h"
-#include "window_support.h"
+#include "app/startup.h"
+#include "about/winAbout.h"
+#include "about/winLicense.h"
+#include "window/winMain.h"
+#include "app/winSplash.h"
+#include "platform/window_support.h"
 
 namespace {
 

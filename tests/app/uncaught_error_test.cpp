@@ -4,12 +4,13 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "App.h"
-#include "dictionary.h"
-#include "recording_platform.h"
+#include "app/App.h"
+#include "engine/dictionary.h"
+#include "tests/scripted_platform.h"
 
 TEST(AppTest, AnUncaughtRuntimeErrorShowsItsTextAndEndsWithAFailureStatus) {
-  RecordingPlatform platform;
+  ScriptedPlatform platform;
+  platform.confirmAnswer = false;
   class App* app = App();
   ASSERT_NE(app, nullptr);
   QTimer::singleShot(0, app, [] { throw RuntimeError("Reactor containment lost"); });

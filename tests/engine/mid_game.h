@@ -2,7 +2,7 @@
 // A game halfway through, set directly so that it does not depend on the rules: two puzzles
 // solved, the torch and the canister taken from their rooms, trust moved both ways, a text flag
 // and one lore entry found. The save tests check it and the save benchmark writes and reads it.
-#include "probe.h"
+#include "tests/engine/probe.h"
 
 inline void SetMidGame(Probe& g) {
   g.mCurrentRoom = "medbay";

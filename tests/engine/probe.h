@@ -2,8 +2,8 @@
 // Opens the engine's state to the tests and the benchmarks, with the readings they share.
 #include <string>
 
-#include "game_logic_extended.h"
-#include "item_key.h"
+#include "engine/game_logic_extended.h"
+#include "engine/item_key.h"
 
 struct Probe : GameLogicExtended {
   using GameEngine::mCurrentRoom;

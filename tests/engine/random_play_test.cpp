@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "probe.h"
-#include "round_trip.h"
+#include "tests/engine/probe.h"
+#include "tests/engine/round_trip.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "probe.h"
+#include "tests/engine/probe.h"
 
 namespace round_trip {
 

@@ -1,5 +1,5 @@
 // Talking to the characters and giving them items.
-#include "rules_helpers.h"
+#include "tests/engine/rules_helpers.h"
 
 using rules::Game;
 

@@ -2,7 +2,7 @@
 // typed line in a situation, and comes out with its marker and its watched words.
 #include <functional>
 
-#include "rules_helpers.h"
+#include "tests/engine/rules_helpers.h"
 
 using rules::Game;
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "rules_helpers.h"
+#include "tests/engine/rules_helpers.h"
 
 using rules::Game;
 

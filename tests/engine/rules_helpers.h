@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "probe.h"
-#include "round_trip.h"
-#include "text.h"
+#include "tests/engine/probe.h"
+#include "tests/engine/round_trip.h"
+#include "engine/text.h"
 
 namespace rules {
 

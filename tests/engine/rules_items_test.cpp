@@ -1,5 +1,5 @@
 // Taking and using items.
-#include "rules_helpers.h"
+#include "tests/engine/rules_helpers.h"
 
 using rules::Game;
 

@@ -1,5 +1,5 @@
 // Hidden lore: the search words and reading.
-#include "rules_helpers.h"
+#include "tests/engine/rules_helpers.h"
 
 using rules::Game;
 

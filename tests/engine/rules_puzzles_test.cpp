@@ -1,5 +1,5 @@
 // The room puzzles: verb, answer, already solved, solve, in that order.
-#include "rules_helpers.h"
+#include "tests/engine/rules_helpers.h"
 
 using rules::Game;
 

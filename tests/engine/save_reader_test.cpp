@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "probe.h"
-#include "round_trip.h"
+#include "tests/engine/probe.h"
+#include "tests/engine/round_trip.h"
 
 namespace {
 

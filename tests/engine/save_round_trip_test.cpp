@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "mid_game.h"
-#include "probe.h"
-#include "round_trip.h"
+#include "tests/engine/mid_game.h"
+#include "tests/engine/probe.h"
+#include "tests/engine/round_trip.h"
 
 TEST(SaveRoundTrip, FreshGame) {
   Probe g;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "mid_game.h"
-#include "probe.h"
-#include "round_trip.h"
+#include "tests/engine/mid_game.h"
+#include "tests/engine/probe.h"
+#include "tests/engine/round_trip.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "probe.h"
+#include "tests/engine/probe.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "dictionary.h"
-#include "text.h"
+#include "engine/dictionary.h"
+#include "engine/text.h"
 
 TEST(Text, TrimRemovesAsciiAndUnicodeBlanksOnly) {
   EXPECT_EQ(text::Trim("  \t look \r\n"), "look");

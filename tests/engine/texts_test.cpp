@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "probe.h"
-#include "text.h"
+#include "tests/engine/probe.h"
+#include "engine/text.h"
 
 namespace {
 

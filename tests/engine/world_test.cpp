@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "probe.h"
-#include "world.h"
+#include "tests/engine/probe.h"
+#include "engine/world.h"
 
 TEST(World, EverySearchWordFindsItsOwnLoreAndNoOther) {
   for (const world::LoreEntry& entry : world::Lore()) {

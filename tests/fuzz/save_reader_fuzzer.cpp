@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game_logic_extended.h"
+#include "engine/game_logic_extended.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

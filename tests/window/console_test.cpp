@@ -2,7 +2,7 @@
 // the automatic quick save and the game-over lock.
 #include <QClipboard>
 
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Text as the window shows it: invisible break opportunities in long runs, labels cut to size.
 #include <gtest/gtest.h>
 
-#include "display_text.h"
+#include "window/display_text.h"
 
 namespace {
 

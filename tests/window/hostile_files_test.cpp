@@ -2,10 +2,10 @@
 // more than the memory can take. None may freeze the window or end the running game.
 #include <QTemporaryDir>
 
-#include "allocation_failure.h"
-#include "display_text.h"
-#include "text_file.h"
-#include "window_fixture.h"
+#include "tests/window/allocation_failure.h"
+#include "window/display_text.h"
+#include "window/text_file.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

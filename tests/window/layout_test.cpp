@@ -2,7 +2,7 @@
 #include <QFontInfo>
 #include <QTimer>
 
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

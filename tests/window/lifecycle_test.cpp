@@ -1,5 +1,5 @@
 // Opening, the introduction, New Game with its confirmation, and the three status labels.
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The output log: block separators, the follow-the-end rule and what marks manual scrolling.
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // A whole game typed into the window with the real engine, to one ending.
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

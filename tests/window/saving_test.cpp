@@ -5,7 +5,7 @@
 #include <cstring>
 #include <sys/resource.h>
 
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

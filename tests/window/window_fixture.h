@@ -16,9 +16,10 @@
 #include <deque>
 #include <gtest/gtest.h>
 
-#include "file_type.h"
-#include "platform.h"
-#include "winMain.h"
+#include "platform/file_type.h"
+#include "platform/platform.h"
+#include "tests/scripted_platform.h"
+#include "window/winMain.h"
 
 struct WinMainProbe {
   static std::unique_ptr<GameLogicExtended>& Game(winMain& w) { return w.mGame; }
@@ -27,37 +28,6 @@ struct WinMainProbe {
   static void AddGameText(winMain& w, const QString& block) { w.AddGameText(block); }
   static void ScrollToBottom(winMain& w) { w.ScrollToBottom(); }
   static void UpdateStatusDisplay(winMain& w) { w.UpdateStatusDisplay(); }
-};
-
-// Records every question and gives the answers the test chose.
-struct ScriptedPlatform : PlatformUi {
-  struct Confirmation {
-    QString message, explanation, action;
-  };
-  struct FileQuestion {
-    QString title, suggestedName;
-    FileType* filter;
-  };
-  QStringList messages;
-  std::vector<Confirmation> confirmations;
-  std::vector<FileQuestion> saveQuestions, openQuestions;
-  bool confirmAnswer = true;
-  QString savePath, openPath;
-
-  void ShowMessage(const QString& text) override { messages << text; }
-  bool Confirm(const QString& message, const QString& explanation, const QString& action) override {
-    confirmations.push_back({message, explanation, action});
-    return confirmAnswer;
-  }
-  QString AskSaveFile(const QString& title, const QString& suggestedName, FileType* filter) override {
-    saveQuestions.push_back({title, suggestedName, filter});
-    return savePath;
-  }
-  QString AskOpenFile(const QString& title, FileType* filter) override {
-    openQuestions.push_back({title, QString(), filter});
-    return openPath;
-  }
-  void OpenUrl(const QString&) override {}
 };
 
 // An engine whose replies, room, inventory and save text the test sets.
@@ -85,7 +55,6 @@ class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
     FileTypeGroup1::Initialize();
-    SetPlatform(&platform);
     window = winMain::Instance();
     window->show();
   }
@@ -93,7 +62,6 @@ class WindowTest : public testing::Test {
   void TearDown() override {
     if (window) window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    SetPlatform(nullptr);
     // The quick save of one test must not be found by the next.
     QDir(QuickSaveFolder()).removeRecursively();
   }

@@ -1,4 +1,4 @@
-#include "winAbout.h"
+#include "about/winAbout.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "App.h"
-#include "anchored_placement.h"
-#include "maker_info.h"
-#include "pictures.h"
-#include "platform.h"
-#include "winLicense.h"
-#include "window_support.h"
+#include "platform/anchored_placement.h"
+#include "about/maker_info.h"
+#include "about/pictures.h"
+#include "platform/platform.h"
+#include "platform/platform_application.h"
+#include "about/winLicense.h"
+#include "platform/window_support.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ void winAbout::btnLicense_Pressed() { winLicense::Instance()->setVisible(true); 
 void winAbout::Event_Opening() {
   lblProgramName_->setText(maker::kTitle);
   // Read through the application object; a plain QApplication (never the game's) has no version data.
-  if (const class App* app = App()) {
+  if (const PlatformApplication* app = PlatformApplication::Instance()) {
     lblVersionNumber_->setText(QStringLiteral("%1.%2.%3").arg(app->MajorVersion).arg(app->MinorVersion).arg(app->BugVersion));
   }
   lblCopywrite_->setText(CreditsText());

@@ -1,4 +1,4 @@
-#include "winLicense.h"
+#include "about/winLicense.h"
 
 #include <QCloseEvent>
 #include <QPalette>
@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <QTextEdit>
 
-#include "anchored_placement.h"
-#include "maker_info.h"
-#include "window_support.h"
+#include "platform/anchored_placement.h"
+#include "about/maker_info.h"
+#include "platform/window_support.h"
 
 namespace {
 

@@ -30,6 +30,9 @@ class PlatformApplication : private ProgramArguments, public QApplication {
   QString PackageInfo;
   QString RegionCode;
 
+  // The running application object, or null when the running QApplication is not one.
+  static PlatformApplication* Instance();
+
   // Runs the event loop; the exit status, non-zero when a runtime error ended the program.
   int Run();
 

@@ -1,4 +1,4 @@
-#include "anchored_placement.h"
+#include "platform/anchored_placement.h"
 
 #include <QEvent>
 #include <QWidget>

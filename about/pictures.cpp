@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "about/pictures.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "window_support.h"
+#include "platform/window_support.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "text.h"
+#include "engine/text.h"
 
 QString LineEnd() { return QString::fromUtf8(text::kLineEnd.data(), qsizetype(text::kLineEnd.size())); }
 

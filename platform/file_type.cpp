@@ -1,4 +1,4 @@
-#include "file_type.h"
+#include "platform/file_type.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "platform_application.h"
+#include "platform/platform_application.h"
 
 #include <csignal>
 #include <exception>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace {
 // Set by the first uncaught error; later errors (say, from the message box's own events) are
@@ -19,6 +19,10 @@ PlatformApplication::PlatformApplication(const char* programName)
   // of ending the program and the unsaved game with it.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
+}
+
+PlatformApplication* PlatformApplication::Instance() {
+  return dynamic_cast<PlatformApplication*>(QCoreApplication::instance());
 }
 
 int PlatformApplication::Run() {
