@@ -45,12 +45,12 @@ QPixmap LoadPicture(const QString& path) {
 }  // namespace
 
 const QPixmap* CachedPicture::Get() {
-  if (!picture_) {
-    ++loadAttempts_;
-    QPixmap loaded = LoadPicture(path_);
-    if (!loaded.isNull()) picture_ = std::make_unique<const QPixmap>(std::move(loaded));
+  if (!mPicture) {
+    ++mLoadAttempts;
+    QPixmap loaded = LoadPicture(mPath);
+    if (!loaded.isNull()) mPicture = std::make_unique<const QPixmap>(std::move(loaded));
   }
-  return picture_.get();
+  return mPicture.get();
 }
 
 // Resources are named without a file suffix; the image format is read from the data.

@@ -8,15 +8,15 @@
 // request tries again. A filled slot is never replaced, and every caller gets the same picture.
 class CachedPicture {
  public:
-  explicit CachedPicture(QString path) : path_(std::move(path)) {}
+  explicit CachedPicture(QString path) : mPath(std::move(path)) {}
   // The cached picture, or null when loading gave none.
   const QPixmap* Get();
-  int LoadAttempts() const { return loadAttempts_; }
+  int LoadAttempts() const { return mLoadAttempts; }
 
  private:
-  QString path_;
-  std::unique_ptr<const QPixmap> picture_;
-  int loadAttempts_ = 0;
+  QString mPath;
+  std::unique_ptr<const QPixmap> mPicture;
+  int mLoadAttempts = 0;
 };
 
 // The starship scene shown by the splash window.

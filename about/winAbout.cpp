@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
@@ -16,9 +15,9 @@
 #include "about/winLicense.h"
 #include "platform/window_support.h"
 
-namespace {
+QPointer<winAbout> winAbout::sInstance;
 
-QPointer<winAbout> gOpen;
+namespace {
 
 constexpr QSize kDesignSize(234, 398);
 constexpr int kTopLeft = AnchoredPlacement::kLeft | AnchoredPlacement::kTop;
@@ -32,8 +31,8 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 }  // namespace
 
 winAbout* winAbout::Instance() {
-  if (!gOpen) gOpen = new winAbout();
-  return gOpen;
+  if (!sInstance) sInstance = new winAbout();
+  return sInstance;
 }
 
 QString winAbout::CreditsText() {
@@ -51,75 +50,75 @@ winAbout::winAbout() {
   setWindowTitle(QStringLiteral("About"));
   setFixedSize(kDesignSize);
   PlaceOnMainScreen(this);
-  placement_ = new AnchoredPlacement(this, kDesignSize);
+  mPlacement = new AnchoredPlacement(this, kDesignSize);
   const QColor black(0x00, 0x00, 0x00);
 
-  lblProgramName_ = new QLabel(this);
-  lblProgramName_->setObjectName(QStringLiteral("lblProgramName"));
-  SetTextColour(lblProgramName_, black);
-  lblProgramName_->setFont(SystemFont(20));
-  lblProgramName_->setFocusPolicy(Qt::TabFocus);
-  lblProgramName_->setText(QStringLiteral("Program Name"));
-  placement_->Add(lblProgramName_, QRect(10, 7, 212, 35), kTopLeft);
+  mLblProgramName = new QLabel(this);
+  mLblProgramName->setObjectName(QStringLiteral("lblProgramName"));
+  SetTextColour(mLblProgramName, black);
+  mLblProgramName->setFont(SystemFont(20));
+  mLblProgramName->setFocusPolicy(Qt::TabFocus);
+  mLblProgramName->setText(QStringLiteral("Program Name"));
+  mPlacement->Add(mLblProgramName, QRect(10, 7, 212, 35), kTopLeft);
 
-  lblVersionNumber_ = new QLabel(this);
-  lblVersionNumber_->setObjectName(QStringLiteral("lblVersionNumber"));
-  SetTextColour(lblVersionNumber_, black);
-  lblVersionNumber_->setFont(SystemFont(16));
-  lblVersionNumber_->setFocusPolicy(Qt::TabFocus);
-  lblVersionNumber_->setText(QStringLiteral("Version Number"));
-  placement_->Add(lblVersionNumber_, QRect(10, 54, 212, 27), kTopLeft);
+  mLblVersionNumber = new QLabel(this);
+  mLblVersionNumber->setObjectName(QStringLiteral("lblVersionNumber"));
+  SetTextColour(mLblVersionNumber, black);
+  mLblVersionNumber->setFont(SystemFont(16));
+  mLblVersionNumber->setFocusPolicy(Qt::TabFocus);
+  mLblVersionNumber->setText(QStringLiteral("Version Number"));
+  mPlacement->Add(mLblVersionNumber, QRect(10, 54, 212, 27), kTopLeft);
 
-  lblCopywrite_ = new QLabel(this);
-  lblCopywrite_->setObjectName(QStringLiteral("lblCopywrite"));
-  SetTextColour(lblCopywrite_, black);
-  lblCopywrite_->setFont(SystemFont(12));
-  lblCopywrite_->setWordWrap(true);
-  lblCopywrite_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblCopywrite_->setFocusPolicy(Qt::NoFocus);
-  lblCopywrite_->setText(QStringLiteral("Copywrite Information\r"));
-  placement_->Add(lblCopywrite_, QRect(10, 93, 212, 59), kTopLeft);
+  mLblCopywrite = new QLabel(this);
+  mLblCopywrite->setObjectName(QStringLiteral("lblCopywrite"));
+  SetTextColour(mLblCopywrite, black);
+  mLblCopywrite->setFont(SystemFont(12));
+  mLblCopywrite->setWordWrap(true);
+  mLblCopywrite->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  mLblCopywrite->setFocusPolicy(Qt::NoFocus);
+  mLblCopywrite->setText(QStringLiteral("Copywrite Information\r"));
+  mPlacement->Add(mLblCopywrite, QRect(10, 93, 212, 59), kTopLeft);
 
-  Button1_ = new QPushButton(QStringLiteral("OK"), this);
-  Button1_->setObjectName(QStringLiteral("Button1"));
-  Button1_->setFont(SystemFont(12, true));
-  Button1_->setDefault(true);
-  Button1_->setFocusPolicy(Qt::StrongFocus);
-  placement_->Add(Button1_, QRect(81, 356, 80, 22), kTopLeft);
-  connect(Button1_, &QPushButton::clicked, this, &winAbout::Button1_Pressed);
+  mButton1 = new QPushButton(QStringLiteral("OK"), this);
+  mButton1->setObjectName(QStringLiteral("Button1"));
+  mButton1->setFont(SystemFont(12, true));
+  mButton1->setDefault(true);
+  mButton1->setFocusPolicy(Qt::StrongFocus);
+  mPlacement->Add(mButton1, QRect(81, 356, 80, 22), kTopLeft);
+  connect(mButton1, &QPushButton::clicked, this, &winAbout::Button1_Pressed);
 
-  lblLink_ = new QLabel(this);
-  lblLink_->setObjectName(QStringLiteral("lblLink"));
-  SetTextColour(lblLink_, QColor(0x00, 0x00, 0xFF));
+  mLblLink = new QLabel(this);
+  mLblLink->setObjectName(QStringLiteral("lblLink"));
+  SetTextColour(mLblLink, QColor(0x00, 0x00, 0xFF));
   QFont linkFont = SystemFont(0);
   linkFont.setUnderline(true);
-  lblLink_->setFont(linkFont);
-  lblLink_->setFocusPolicy(Qt::TabFocus);
-  lblLink_->setText(maker::kWebDomain);
-  placement_->Add(lblLink_, QRect(20, 198, 200, 20), kTopLeft);
-  lblLink_->installEventFilter(this);
+  mLblLink->setFont(linkFont);
+  mLblLink->setFocusPolicy(Qt::TabFocus);
+  mLblLink->setText(maker::kWebDomain);
+  mPlacement->Add(mLblLink, QRect(20, 198, 200, 20), kTopLeft);
+  mLblLink->installEventFilter(this);
 
-  imgDonate_ = new QLabel(this);
-  imgDonate_->setObjectName(QStringLiteral("imgDonate"));
-  if (const QPixmap* picture = DonatePayPal()) imgDonate_->setPixmap(*picture);
-  imgDonate_->setFocusPolicy(Qt::TabFocus);
-  placement_->Add(imgDonate_, QRect(24, 239, 190, 105), kTopLeft);
-  imgDonate_->installEventFilter(this);
+  mImgDonate = new QLabel(this);
+  mImgDonate->setObjectName(QStringLiteral("imgDonate"));
+  if (const QPixmap* picture = DonatePayPal()) mImgDonate->setPixmap(*picture);
+  mImgDonate->setFocusPolicy(Qt::TabFocus);
+  mPlacement->Add(mImgDonate, QRect(24, 239, 190, 105), kTopLeft);
+  mImgDonate->installEventFilter(this);
 
-  btnLicense_ = new QPushButton(QStringLiteral("License Agreement"), this);
-  btnLicense_->setObjectName(QStringLiteral("btnLicense"));
-  btnLicense_->setFont(SystemFont(12, true));
-  btnLicense_->setDefault(true);
-  btnLicense_->setFocusPolicy(Qt::StrongFocus);
-  placement_->Add(btnLicense_, QRect(52, 164, 130, 22), kTopLeft);
-  connect(btnLicense_, &QPushButton::clicked, this, &winAbout::btnLicense_Pressed);
+  mBtnLicense = new QPushButton(QStringLiteral("License Agreement"), this);
+  mBtnLicense->setObjectName(QStringLiteral("btnLicense"));
+  mBtnLicense->setFont(SystemFont(12, true));
+  mBtnLicense->setDefault(true);
+  mBtnLicense->setFocusPolicy(Qt::StrongFocus);
+  mPlacement->Add(mBtnLicense, QRect(52, 164, 130, 22), kTopLeft);
+  connect(mBtnLicense, &QPushButton::clicked, this, &winAbout::btnLicense_Pressed);
 
   // Tab order follows the order of creation.
-  setTabOrder(lblProgramName_, lblVersionNumber_);
-  setTabOrder(lblVersionNumber_, Button1_);
-  setTabOrder(Button1_, lblLink_);
-  setTabOrder(lblLink_, imgDonate_);
-  setTabOrder(imgDonate_, btnLicense_);
+  setTabOrder(mLblProgramName, mLblVersionNumber);
+  setTabOrder(mLblVersionNumber, mButton1);
+  setTabOrder(mButton1, mLblLink);
+  setTabOrder(mLblLink, mImgDonate);
+  setTabOrder(mImgDonate, mBtnLicense);
 
   Event_Opening();
 }
@@ -139,21 +138,21 @@ bool winAbout::imgDonate_MouseDown(int, int) {
 void winAbout::btnLicense_Pressed() { winLicense::Instance()->setVisible(true); }
 
 void winAbout::Event_Opening() {
-  lblProgramName_->setText(maker::kTitle);
+  mLblProgramName->setText(maker::kTitle);
   // Read through the application object; a plain QApplication (never the game's) has no version data.
   if (const PlatformApplication* app = PlatformApplication::Instance()) {
-    lblVersionNumber_->setText(QStringLiteral("%1.%2.%3").arg(app->MajorVersion).arg(app->MinorVersion).arg(app->BugVersion));
+    mLblVersionNumber->setText(QStringLiteral("%1.%2.%3").arg(app->MajorVersion).arg(app->MinorVersion).arg(app->BugVersion));
   }
-  lblCopywrite_->setText(CreditsText());
-  const QPixmap donate = imgDonate_->pixmap();
-  if (!donate.isNull()) imgDonate_->setPixmap(StretchPicture(donate, imgDonate_->size()));
+  mLblCopywrite->setText(CreditsText());
+  const QPixmap donate = mImgDonate->pixmap();
+  if (!donate.isNull()) mImgDonate->setPixmap(StretchPicture(donate, mImgDonate->size()));
 }
 
 bool winAbout::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    if (watched == lblLink_) return lblLink_MouseDown(at.x(), at.y());
-    if (watched == imgDonate_) return imgDonate_MouseDown(at.x(), at.y());
+    if (watched == mLblLink) return lblLink_MouseDown(at.x(), at.y());
+    if (watched == mImgDonate) return imgDonate_MouseDown(at.x(), at.y());
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The about window: title, version, credits, a web link, a donate picture, the licence button and
 // OK. Filled once when created; OK only hides it, so the same window comes back.
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -16,12 +17,12 @@ class winAbout : public QWidget {
   // The three credit lines, joined by the line end.
   static QString CreditsText();
 
-  QLabel* lblProgramName() const { return lblProgramName_; }
-  QLabel* lblVersionNumber() const { return lblVersionNumber_; }
-  QLabel* lblCopywrite() const { return lblCopywrite_; }
-  QPushButton* Button1() const { return Button1_; }
-  QLabel* imgDonate() const { return imgDonate_; }
-  QPushButton* btnLicense() const { return btnLicense_; }
+  QLabel* lblProgramName() const { return mLblProgramName; }
+  QLabel* lblVersionNumber() const { return mLblVersionNumber; }
+  QLabel* lblCopywrite() const { return mLblCopywrite; }
+  QPushButton* Button1() const { return mButton1; }
+  QLabel* imgDonate() const { return mImgDonate; }
+  QPushButton* btnLicense() const { return mBtnLicense; }
 
   void Button1_Pressed();
   // Mouse presses; the position is not used. They return whether the press was claimed: never.
@@ -36,12 +37,14 @@ class winAbout : public QWidget {
  private:
   winAbout();
 
-  AnchoredPlacement* placement_;
-  QLabel* lblProgramName_;
-  QLabel* lblVersionNumber_;
-  QLabel* lblCopywrite_;
-  QPushButton* Button1_;
-  QLabel* lblLink_;
-  QLabel* imgDonate_;
-  QPushButton* btnLicense_;
+  AnchoredPlacement* mPlacement = nullptr;
+  QLabel* mLblProgramName = nullptr;
+  QLabel* mLblVersionNumber = nullptr;
+  QLabel* mLblCopywrite = nullptr;
+  QPushButton* mButton1 = nullptr;
+  QLabel* mLblLink = nullptr;
+  QLabel* mImgDonate = nullptr;
+  QPushButton* mBtnLicense = nullptr;
+
+  static QPointer<winAbout> sInstance;
 };

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QPalette>
-#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTextEdit>
@@ -11,20 +10,20 @@
 #include "about/maker_info.h"
 #include "platform/window_support.h"
 
-namespace {
+QPointer<winLicense> winLicense::sInstance;
 
-QPointer<winLicense> gOpen;
+namespace {
 
 constexpr QSize kDesignSize(600, 576);
 
 }  // namespace
 
 winLicense* winLicense::Instance() {
-  if (!gOpen) {
-    gOpen = new winLicense();
-    gOpen->show();
+  if (!sInstance) {
+    sInstance = new winLicense();
+    sInstance->show();
   }
-  return gOpen;
+  return sInstance;
 }
 
 QString winLicense::LicenseText() {
@@ -69,55 +68,55 @@ winLicense::winLicense() {
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
   PlaceOnMainScreen(this);
-  placement_ = new AnchoredPlacement(this, kDesignSize);
+  mPlacement = new AnchoredPlacement(this, kDesignSize);
 
-  txtLicense_ = new QTextEdit(this);
-  txtLicense_->setObjectName(QStringLiteral("txtLicense"));
-  QPalette textColours = txtLicense_->palette();
+  mTxtLicense = new QTextEdit(this);
+  mTxtLicense->setObjectName(QStringLiteral("txtLicense"));
+  QPalette textColours = mTxtLicense->palette();
   textColours.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
   textColours.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
   // Qt draws the selection of an unfocused area in its inactive colours; painting it in the area's
   // own colours hides it until the area has the focus again.
   textColours.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xFF, 0xFF, 0xFF));
   textColours.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(0x00, 0x00, 0x00));
-  txtLicense_->setPalette(textColours);
-  txtLicense_->setFont(SystemFont(14));
-  txtLicense_->setReadOnly(false);
-  txtLicense_->setAcceptRichText(true);
-  txtLicense_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  txtLicense_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  txtLicense_->setLineWrapMode(QTextEdit::WidgetWidth);
-  txtLicense_->setTabChangesFocus(true);
-  txtLicense_->setFocusPolicy(Qt::ClickFocus);
-  placement_->Add(txtLicense_, QRect(0, 0, 600, 537),
+  mTxtLicense->setPalette(textColours);
+  mTxtLicense->setFont(SystemFont(14));
+  mTxtLicense->setReadOnly(false);
+  mTxtLicense->setAcceptRichText(true);
+  mTxtLicense->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  mTxtLicense->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  mTxtLicense->setLineWrapMode(QTextEdit::WidgetWidth);
+  mTxtLicense->setTabChangesFocus(true);
+  mTxtLicense->setFocusPolicy(Qt::ClickFocus);
+  mPlacement->Add(mTxtLicense, QRect(0, 0, 600, 537),
                   AnchoredPlacement::kLeft | AnchoredPlacement::kTop | AnchoredPlacement::kRight |
                       AnchoredPlacement::kBottom);
 
-  btnOK_ = new QPushButton(QStringLiteral("OK"), this);
-  btnOK_->setObjectName(QStringLiteral("btnOK"));
+  mBtnOK = new QPushButton(QStringLiteral("OK"), this);
+  mBtnOK->setObjectName(QStringLiteral("btnOK"));
   // Light green bevel with a black caption; a style sheet is the one way every Qt style honours.
-  btnOK_->setStyleSheet(QStringLiteral(
+  mBtnOK->setStyleSheet(QStringLiteral(
       "QPushButton { background-color: #80FF80; color: #000000; border: 1px solid #4C994C; border-radius: 3px; }"
       "QPushButton:pressed { background-color: #66CC66; }"));
   QFont okFont(QStringLiteral("Consolas"));
   okFont.setPixelSize(15);
   okFont.setBold(true);
   okFont.setStyleHint(QFont::Monospace);
-  btnOK_->setFont(okFont);
-  btnOK_->setCheckable(false);
-  btnOK_->setFocusPolicy(Qt::ClickFocus);
-  placement_->Add(btnOK_, QRect(505, 543, 84, 24), AnchoredPlacement::kRight | AnchoredPlacement::kBottom);
-  connect(btnOK_, &QPushButton::clicked, this, &winLicense::btnOK_Pressed);
+  mBtnOK->setFont(okFont);
+  mBtnOK->setCheckable(false);
+  mBtnOK->setFocusPolicy(Qt::ClickFocus);
+  mPlacement->Add(mBtnOK, QRect(505, 543, 84, 24), AnchoredPlacement::kRight | AnchoredPlacement::kBottom);
+  connect(mBtnOK, &QPushButton::clicked, this, &winLicense::btnOK_Pressed);
 
   Event_Opening();
 }
 
 void winLicense::btnOK_Pressed() { Instance()->close(); }
 
-void winLicense::Event_Opening() { txtLicense_->setPlainText(LicenseText()); }
+void winLicense::Event_Opening() { mTxtLicense->setPlainText(LicenseText()); }
 
 void winLicense::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // Closed for good: the next request builds a new window even before this one is deleted.
-  if (event->isAccepted() && gOpen == this) gOpen = nullptr;
+  if (event->isAccepted() && sInstance == this) sInstance = nullptr;
 }

@@ -2,6 +2,7 @@
 // The licence agreement: one editable block of text and an OK button that closes the window for
 // good. At most one exists; after OK the next request builds a new one with the text untouched.
 #include <QString>
+#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
@@ -17,8 +18,8 @@ class winLicense : public QWidget {
   // The licence text: 22 lines joined by the line end, none after the last.
   static QString LicenseText();
 
-  QTextEdit* txtLicense() const { return txtLicense_; }
-  QPushButton* btnOK() const { return btnOK_; }
+  QTextEdit* txtLicense() const { return mTxtLicense; }
+  QPushButton* btnOK() const { return mBtnOK; }
 
   void btnOK_Pressed();
   void Event_Opening();
@@ -29,7 +30,9 @@ class winLicense : public QWidget {
  private:
   winLicense();
 
-  AnchoredPlacement* placement_;
-  QTextEdit* txtLicense_;
-  QPushButton* btnOK_;
+  AnchoredPlacement* mPlacement = nullptr;
+  QTextEdit* mTxtLicense = nullptr;
+  QPushButton* mBtnOK = nullptr;
+
+  static QPointer<winLicense> sInstance;
 };

@@ -4,7 +4,6 @@
 #include <QEventLoopLocker>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -13,16 +12,14 @@
 #include "window/winMain.h"
 #include "platform/window_support.h"
 
-namespace {
-QPointer<winSplash> gOpen;
-}  // namespace
+QPointer<winSplash> winSplash::sInstance;
 
 winSplash* winSplash::Instance() {
-  if (!gOpen) {
-    gOpen = new winSplash();
-    gOpen->show();
+  if (!sInstance) {
+    sInstance = new winSplash();
+    sInstance->show();
   }
-  return gOpen;
+  return sInstance;
 }
 
 winSplash::winSplash() {
@@ -31,35 +28,35 @@ winSplash::winSplash() {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QStringLiteral("Splash"));
   setFixedSize(kWidth, kHeight);
-  placement_ = new AnchoredPlacement(this, QSize(kWidth, kHeight));
+  mPlacement = new AnchoredPlacement(this, QSize(kWidth, kHeight));
 
-  imgSplashGraphic_ = new QLabel(this);
-  imgSplashGraphic_->setObjectName(QStringLiteral("imgSplashGraphic"));
-  if (const QPixmap* picture = KestrovaSpaceShip()) imgSplashGraphic_->setPixmap(*picture);
-  imgSplashGraphic_->setFocusPolicy(Qt::TabFocus);
-  placement_->Add(imgSplashGraphic_, QRect(0, 0, kWidth, kHeight),
+  mImgSplashGraphic = new QLabel(this);
+  mImgSplashGraphic->setObjectName(QStringLiteral("imgSplashGraphic"));
+  if (const QPixmap* picture = KestrovaSpaceShip()) mImgSplashGraphic->setPixmap(*picture);
+  mImgSplashGraphic->setFocusPolicy(Qt::TabFocus);
+  mPlacement->Add(mImgSplashGraphic, QRect(0, 0, kWidth, kHeight),
                   AnchoredPlacement::kLeft | AnchoredPlacement::kTop | AnchoredPlacement::kRight |
                       AnchoredPlacement::kBottom);
 
-  Timer1_ = new QTimer(this);
-  Timer1_->setObjectName(QStringLiteral("Timer1"));
-  Timer1_->setInterval(kDisplayMilliseconds);
-  Timer1_->setSingleShot(true);
-  connect(Timer1_, &QTimer::timeout, this, &winSplash::Timer1_Action);
+  mTimer1 = new QTimer(this);
+  mTimer1->setObjectName(QStringLiteral("Timer1"));
+  mTimer1->setInterval(kDisplayMilliseconds);
+  mTimer1->setSingleShot(true);
+  connect(mTimer1, &QTimer::timeout, this, &winSplash::Timer1_Action);
 
   Event_Opening();
 }
 
 void winSplash::Event_Opening() {
-  const QPixmap picture = imgSplashGraphic_->pixmap();
-  if (!picture.isNull()) imgSplashGraphic_->setPixmap(StretchPicture(picture, imgSplashGraphic_->size()));
+  const QPixmap picture = mImgSplashGraphic->pixmap();
+  if (!picture.isNull()) mImgSplashGraphic->setPixmap(StretchPicture(picture, mImgSplashGraphic->size()));
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect full = screen->geometry();
     move(full.topLeft() + CentredOrigin(full.width(), full.height(), width(), height()));
   }
 
-  Timer1_->start();
+  mTimer1->start();
 }
 
 void winSplash::Timer1_Action() {
@@ -72,5 +69,5 @@ void winSplash::Timer1_Action() {
 
 void winSplash::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (event->isAccepted() && gOpen == this) gOpen = nullptr;
+  if (event->isAccepted() && sInstance == this) sInstance = nullptr;
 }

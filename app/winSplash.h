@@ -1,6 +1,7 @@
 #pragma once
 // The first window: the starship picture, borderless and centred, for three seconds; then it
 // closes itself and brings up the game window.
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -18,8 +19,8 @@ class winSplash : public QWidget {
   // The open splash window, or a new one (shown at once) when there is none.
   static winSplash* Instance();
 
-  QLabel* imgSplashGraphic() const { return imgSplashGraphic_; }
-  QTimer* Timer1() const { return Timer1_; }
+  QLabel* imgSplashGraphic() const { return mImgSplashGraphic; }
+  QTimer* Timer1() const { return mTimer1; }
 
   void Timer1_Action();
   void Event_Opening();
@@ -30,7 +31,9 @@ class winSplash : public QWidget {
  private:
   winSplash();
 
-  AnchoredPlacement* placement_;
-  QLabel* imgSplashGraphic_;
-  QTimer* Timer1_;
+  AnchoredPlacement* mPlacement = nullptr;
+  QLabel* mImgSplashGraphic = nullptr;
+  QTimer* mTimer1 = nullptr;
+
+  static QPointer<winSplash> sInstance;
 };

@@ -4,17 +4,17 @@
 #include <QWidget>
 
 AnchoredPlacement::AnchoredPlacement(QWidget* window, QSize designSize)
-    : QObject(window), window_(window), designSize_(designSize) {
-  window_->installEventFilter(this);
+    : QObject(window), mWindow(window), mDesignSize(designSize) {
+  mWindow->installEventFilter(this);
 }
 
 void AnchoredPlacement::Add(QWidget* control, QRect design, int lockedEdges) {
-  items_.push_back({control, design, lockedEdges});
-  control->setGeometry(Place(design, lockedEdges, designSize_, window_->size()));
+  mItems.push_back({control, design, lockedEdges});
+  control->setGeometry(Place(design, lockedEdges, mDesignSize, mWindow->size()));
 }
 
 void AnchoredPlacement::Apply() {
-  for (const Item& item : items_) item.control->setGeometry(Place(item.design, item.edges, designSize_, window_->size()));
+  for (const Item& item : mItems) item.control->setGeometry(Place(item.design, item.edges, mDesignSize, mWindow->size()));
 }
 
 QRect AnchoredPlacement::Place(QRect design, int edges, QSize designSize, QSize windowSize) {
@@ -35,6 +35,6 @@ QRect AnchoredPlacement::Place(QRect design, int edges, QSize designSize, QSize 
 }
 
 bool AnchoredPlacement::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::Resize) Apply();
+  if (watched == mWindow && event->type() == QEvent::Resize) Apply();
   return QObject::eventFilter(watched, event);
 }

@@ -27,11 +27,11 @@ class AnchoredPlacement : public QObject {
 
  private:
   struct Item {
-    QWidget* control;
+    QWidget* control = nullptr;
     QRect design;
     int edges;
   };
-  QWidget* window_;
-  QSize designSize_;
-  QVector<Item> items_;
+  QWidget* mWindow = nullptr;
+  QSize mDesignSize;
+  QVector<Item> mItems;
 };

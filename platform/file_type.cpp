@@ -4,11 +4,11 @@
 #include <memory>
 
 QString FileType::ToText() {
-  if (!registered_) {
+  if (!mRegistered) {
     // Qt has no run-time type registry: the system learns of the type from the bundle's
     // Info.plist (macOS) or the installed desktop entry (Linux). Registering is recorded here once.
-    registered_ = true;
-    ++registrations_;
+    mRegistered = true;
+    ++mRegistrations;
   }
   return name;
 }

@@ -15,14 +15,14 @@ class FileType {
 
   // The text form: registers the type with the platform the first time, then yields its name.
   QString ToText();
-  bool IsRegistered() const { return registered_; }
-  int RegistrationCount() const { return registrations_; }
+  bool IsRegistered() const { return mRegistered; }
+  int RegistrationCount() const { return mRegistrations; }
   // Dialog patterns for the extensions: ".json" gives "*.json".
   QString Patterns() const;
 
  private:
-  bool registered_ = false;
-  int registrations_ = 0;
+  bool mRegistered = false;
+  int mRegistrations = 0;
 };
 
 namespace FileTypeGroup1 {
