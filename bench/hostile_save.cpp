@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "bench/figures.h"
+#include "bench/private_home.h"
 #include "engine/game_logic_extended.h"
 #include "platform/platform.h"
 #include "window/text_file.h"
@@ -35,7 +35,8 @@ std::string SaveWith(const std::string& member, const std::string& unit) {
   const std::size_t at = text.find(key);
   if (at == std::string::npos) return {};
   const std::size_t valueStart = at + key.size();
-  const std::size_t valueEnd = text[valueStart] == '"' ? text.find('"', valueStart + 1) + 1 : text.find_first_of(",}", valueStart);
+  const std::size_t valueEnd =
+      text[valueStart] == '"' ? text.find('"', valueStart + 1) + 1 : text.find_first_of(",}", valueStart);
   std::string head = text.substr(0, valueStart), tail = text.substr(valueEnd);
   std::string value = "\"";
   const std::size_t room = static_cast<std::size_t>(textfile::kMaxSaveBytes) - head.size() - tail.size() - 2;
@@ -106,10 +107,7 @@ void Run(benchmark::State& state, const Kind& kind) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  qputenv("HOME", home.path().toUtf8());
-  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+  PrivateHome home;
   QApplication app(argc, argv);
 
   // One long word of letters, of emoji (two UTF-16 units each), of a letter under piled-up accents

@@ -3,15 +3,15 @@
 // save is written and the window is painted; with 100 and with 100,000 blocks already shown.
 #include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include "bench/figures.h"
+#include "bench/private_home.h"
 #include "window/winMain.h"
 
 struct WinMainProbe {
@@ -89,11 +89,7 @@ BENCHMARK(BM_RoundTrip)->Arg(100)->Arg(100000)->Iterations(300)->Unit(benchmark:
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The quick save goes to a folder of its own, never to the user's.
-  QTemporaryDir home;
-  qputenv("HOME", home.path().toUtf8());
-  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+  PrivateHome home;
   QApplication app(argc, argv);
   return figures::RunAndPrint(argc, argv);
 }
