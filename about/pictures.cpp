@@ -19,8 +19,8 @@ QPixmap PixelsPicture(const QString& path) {
   const auto width = qFromLittleEndian<quint32>(data + 4);
   const auto height = qFromLittleEndian<quint32>(data + 8);
   const auto format = static_cast<QImage::Format>(qFromLittleEndian<quint32>(data + 12));
-  if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) || width == 0 ||
-      height == 0 || width > 16384 || height > 16384 || size - 16 != qint64{width} * height * 4) {
+  if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) || width == 0 || height == 0 ||
+      width > 16384 || height > 16384 || size - 16 != qint64{width} * height * 4) {
     return QPixmap();
   }
   const uchar* pixels = data + 16;

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "platform/anchored_placement.h"
 #include "about/maker_info.h"
 #include "about/pictures.h"
+#include "about/winLicense.h"
+#include "platform/anchored_placement.h"
 #include "platform/platform.h"
 #include "platform/platform_application.h"
-#include "about/winLicense.h"
 #include "platform/window_support.h"
 
 QPointer<winAbout> winAbout::sInstance;
@@ -141,7 +141,8 @@ void winAbout::Event_Opening() {
   mLblProgramName->setText(maker::kTitle);
   // Read through the application object; a plain QApplication (never the game's) has no version data.
   if (const PlatformApplication* app = PlatformApplication::Instance()) {
-    mLblVersionNumber->setText(QStringLiteral("%1.%2.%3").arg(app->MajorVersion).arg(app->MinorVersion).arg(app->BugVersion));
+    mLblVersionNumber->setText(
+        QStringLiteral("%1.%2.%3").arg(app->MajorVersion).arg(app->MinorVersion).arg(app->BugVersion));
   }
   mLblCopywrite->setText(CreditsText());
   const QPixmap donate = mImgDonate->pixmap();

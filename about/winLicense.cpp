@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QTextEdit>
 
-#include "platform/anchored_placement.h"
 #include "about/maker_info.h"
+#include "platform/anchored_placement.h"
 #include "platform/window_support.h"
 
 QPointer<winLicense> winLicense::sInstance;
@@ -43,8 +43,8 @@ QString winLicense::LicenseText() {
       QStringLiteral(" - You may install and use this software on any number of personal or non-commercial "
                      "systems."),
       QStringLiteral(" - You may not redistribute, reverse engineer, or modify this software."),
-      QStringLiteral(" - Commercial use requires prior written permission from the author, ") +
-          maker::kAuthorName + QStringLiteral("."),
+      QStringLiteral(" - Commercial use requires prior written permission from the author, ") + maker::kAuthorName +
+          QStringLiteral("."),
       QStringLiteral(" - Donations are voluntary and do not change these terms."),
       QString(),
       QStringLiteral("⚠️ Disclaimer"),
@@ -88,9 +88,9 @@ winLicense::winLicense() {
   mTxtLicense->setLineWrapMode(QTextEdit::WidgetWidth);
   mTxtLicense->setTabChangesFocus(true);
   mTxtLicense->setFocusPolicy(Qt::ClickFocus);
-  mPlacement->Add(mTxtLicense, QRect(0, 0, 600, 537),
-                  AnchoredPlacement::kLeft | AnchoredPlacement::kTop | AnchoredPlacement::kRight |
-                      AnchoredPlacement::kBottom);
+  mPlacement->Add(
+      mTxtLicense, QRect(0, 0, 600, 537),
+      AnchoredPlacement::kLeft | AnchoredPlacement::kTop | AnchoredPlacement::kRight | AnchoredPlacement::kBottom);
 
   mBtnOK = new QPushButton(QStringLiteral("OK"), this);
   mBtnOK->setObjectName(QStringLiteral("btnOK"));

@@ -1,8 +1,8 @@
 #pragma once
 // The licence agreement: one editable block of text and an OK button that closes the window for
 // good. At most one exists; after OK the next request builds a new one with the text untouched.
-#include <QString>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 class QPushButton;

@@ -6,4 +6,6 @@ void App::Event_Opening() {}
 
 void App::Constructor() {}
 
-class App* App() { return dynamic_cast<class App*>(QCoreApplication::instance()); }
+class App* App() {
+  return dynamic_cast<class App*>(QCoreApplication::instance());
+}

@@ -2,9 +2,9 @@
 #include <QtGlobal>
 
 #include "app/App.h"
-#include "platform/file_type.h"
 #include "app/startup.h"
 #include "app/version.h"
+#include "platform/file_type.h"
 
 std::unique_ptr<class App> EarlyStartUp(const char* programName) {
   // Qt 6 always scales for high-resolution screens; pass fractional factors through unrounded.

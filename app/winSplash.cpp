@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "platform/anchored_placement.h"
 #include "about/pictures.h"
-#include "window/winMain.h"
+#include "platform/anchored_placement.h"
 #include "platform/window_support.h"
+#include "window/winMain.h"
 
 QPointer<winSplash> winSplash::sInstance;
 
@@ -34,9 +34,9 @@ winSplash::winSplash() {
   mImgSplashGraphic->setObjectName(QStringLiteral("imgSplashGraphic"));
   if (const QPixmap* picture = KestrovaSpaceShip()) mImgSplashGraphic->setPixmap(*picture);
   mImgSplashGraphic->setFocusPolicy(Qt::TabFocus);
-  mPlacement->Add(mImgSplashGraphic, QRect(0, 0, kWidth, kHeight),
-                  AnchoredPlacement::kLeft | AnchoredPlacement::kTop | AnchoredPlacement::kRight |
-                      AnchoredPlacement::kBottom);
+  mPlacement->Add(
+      mImgSplashGraphic, QRect(0, 0, kWidth, kHeight),
+      AnchoredPlacement::kLeft | AnchoredPlacement::kTop | AnchoredPlacement::kRight | AnchoredPlacement::kBottom);
 
   mTimer1 = new QTimer(this);
   mTimer1->setObjectName(QStringLiteral("Timer1"));

@@ -1,8 +1,8 @@
 // Cost of one AddGameText when the log already holds 100 or 100,000 blocks: appending must stay
 // cheap as a long game's log grows.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <benchmark/benchmark.h>
 
 #include "window/winMain.h"
 

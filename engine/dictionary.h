@@ -50,14 +50,12 @@ inline DictionaryPtr NewDictionary() { return std::make_shared<Dictionary>(); }
 
 // Readings of a value. A nested dictionary has no text form and no Boolean reading:
 // asking for either is a runtime error.
-std::string TextForm(const Value& v);          // "True"/"False", decimal digits, the text itself
-bool BooleanReading(const Value& v);           // Boolean itself; text "True" in any case; integer non-zero
-std::int64_t IntegerReading(const Value& v);   // integer itself; True 1, False 0; text by ParseInt64, else 0
+std::string TextForm(const Value& v);         // "True"/"False", decimal digits, the text itself
+bool BooleanReading(const Value& v);          // Boolean itself; text "True" in any case; integer non-zero
+std::int64_t IntegerReading(const Value& v);  // integer itself; True 1, False 0; text by ParseInt64, else 0
 // An optional "-" then one or more ASCII digits within the 64-bit range; anything else fails.
 std::optional<std::int64_t> ParseInt64(std::string_view s);
 
 // Whether an entry counts as set (held, present, found): it exists and reads as true.
 // A missing entry, or a nested dictionary, reads as not set; this is the one place that decides.
-inline bool IsTrue(const Value* v) {
-  return v && !std::holds_alternative<DictionaryPtr>(*v) && BooleanReading(*v);
-}
+inline bool IsTrue(const Value* v) { return v && !std::holds_alternative<DictionaryPtr>(*v) && BooleanReading(*v); }

@@ -43,7 +43,8 @@ std::string GameLogicExtended::GetGameStatus() {
     if (!IsTrue(&value)) continue;
     ++found;
     for (const world::LoreEntry& lore : world::Lore()) {
-      if (text::EqualsNoCase(key, lore.key)) loreLines.push_back("- " + std::string(lore.name) + ": " + std::string(lore.summary));
+      if (text::EqualsNoCase(key, lore.key))
+        loreLines.push_back("- " + std::string(lore.name) + ": " + std::string(lore.summary));
     }
   }
 

@@ -80,8 +80,9 @@ std::string GameLogicExtended::ProcessEngineeringPuzzle(const std::string& verb,
 
 std::string GameLogicExtended::ProcessBridgePuzzle(const std::string& verb, const std::string& rest) {
   if (verb != "solve" && verb != "answer") {
-    return std::string("You see the captain's personal logs displayed on the main console. The last "
-                       "entry is a riddle: ") +
+    return std::string(
+               "You see the captain's personal logs displayed on the main console. The last "
+               "entry is a riddle: ") +
            kRiddle + " Use 'answer [solution]' to respond.";
   }
   if (!Contains(text::Lower(rest), "dark matter")) {

@@ -15,7 +15,8 @@ GameEngine::GameEngine() {
 }
 
 GameLogicExtended::GameLogicExtended() {
-  for (const char* flag : {"medbay_systems_cooled", "engineering_accessed", "shuttle_repaired"}) mGameFlags.Set(flag, false);
+  for (const char* flag : {"medbay_systems_cooled", "engineering_accessed", "shuttle_repaired"})
+    mGameFlags.Set(flag, false);
 }
 
 void GameEngine::InitializeRooms() {

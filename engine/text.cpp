@@ -5,9 +5,7 @@
 namespace text {
 namespace {
 
-bool IsAsciiSpace(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool IsAsciiSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // Length in bytes of a Unicode blank (no-break space, the general-punctuation spaces,
 // ideographic space...) starting at `s`, or 0.
@@ -17,8 +15,7 @@ std::size_t UnicodeBlankAt(std::string_view s) {
                             static_cast<utf8proc_ssize_t>(s.size()), &cp);
   if (n <= 1) return 0;
   auto cat = utf8proc_category(cp);
-  bool blank = cat == UTF8PROC_CATEGORY_ZS || cat == UTF8PROC_CATEGORY_ZL || cat == UTF8PROC_CATEGORY_ZP ||
-               cp == 0x85;
+  bool blank = cat == UTF8PROC_CATEGORY_ZS || cat == UTF8PROC_CATEGORY_ZL || cat == UTF8PROC_CATEGORY_ZP || cp == 0x85;
   return blank ? static_cast<std::size_t>(n) : 0;
 }
 
@@ -39,17 +36,29 @@ std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 std::string_view TrimView(std::string_view s) {
   std::size_t begin = 0, end = s.size();
   for (;;) {
-    if (begin < end && IsAsciiSpace(static_cast<unsigned char>(s[begin]))) { ++begin; continue; }
+    if (begin < end && IsAsciiSpace(static_cast<unsigned char>(s[begin]))) {
+      ++begin;
+      continue;
+    }
     if (begin < end && static_cast<unsigned char>(s[begin]) >= 0x80) {
-      if (auto n = UnicodeBlankAt(s.substr(begin, end - begin))) { begin += n; continue; }
+      if (auto n = UnicodeBlankAt(s.substr(begin, end - begin))) {
+        begin += n;
+        continue;
+      }
     }
     break;
   }
   for (;;) {
-    if (end > begin && IsAsciiSpace(static_cast<unsigned char>(s[end - 1]))) { --end; continue; }
+    if (end > begin && IsAsciiSpace(static_cast<unsigned char>(s[end - 1]))) {
+      --end;
+      continue;
+    }
     if (end > begin && static_cast<unsigned char>(s[end - 1]) >= 0x80) {
       std::string_view rest = s.substr(begin, end - begin);
-      if (auto n = UnicodeBlankBefore(rest, rest.size())) { end -= n; continue; }
+      if (auto n = UnicodeBlankBefore(rest, rest.size())) {
+        end -= n;
+        continue;
+      }
     }
     break;
   }
@@ -65,8 +74,10 @@ std::string MapCase(std::string_view s, bool upper) {
   while (i < s.size()) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
-      if (upper) out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : static_cast<char>(c));
-      else out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c));
+      if (upper)
+        out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : static_cast<char>(c));
+      else
+        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c));
       ++i;
       continue;
     }
@@ -146,8 +157,6 @@ bool ContainsNoCase(std::string_view haystack, std::string_view needle) {
   return Lower(haystack).find(Lower(needle)) != std::string::npos;
 }
 
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-  return Lower(s).starts_with(Lower(prefix));
-}
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) { return Lower(s).starts_with(Lower(prefix)); }
 
 }  // namespace text

@@ -23,16 +23,15 @@ std::string GameEngine::GetRoomDescription(const std::string& room) {
     description =
         "The cryo bay is dimly lit with emergency lighting. Broken cryo pods line the walls, their "
         "frosted lids cracked and dark, and a faint smell of coolant hangs in the air. ";
-    description += FlagIsSet("cryo_puzzle_solved")
-                       ? "The exit hatch is now open."
-                       : "A control panel near the exit hatch blinks with binary patterns.";
+    description += FlagIsSet("cryo_puzzle_solved") ? "The exit hatch is now open."
+                                                   : "A control panel near the exit hatch blinks with binary patterns.";
   } else if (key == "corridor") {
     description =
         "The main corridor serves as the ship's central hub. Emergency lighting casts long shadows "
         "across the deck plating. Doors lead to Engineering (west), Crew Quarters (east), "
         "MedBay (south) and the Cryo Bay (north). ";
-    description += FlagIsSet("bridge_puzzle_solved") ? "The Bridge access is now open. "
-                                                     : "The Bridge access is sealed. ";
+    description +=
+        FlagIsSet("bridge_puzzle_solved") ? "The Bridge access is now open. " : "The Bridge access is sealed. ";
     description +=
         "The air recycling hums weakly overhead. Lt. Jace Thorn stands near the Engineering door, "
         "checking his weapon. Maintenance access panels run along the walls, some of them slightly ajar.";

@@ -6,23 +6,31 @@ namespace world {
 namespace {
 
 const LoreEntry kLore[] = {
-    {"crew_logs", "Crew Debates", "Logs reveal heated arguments about alien artifact",
+    {"crew_logs",
+     "Crew Debates",
+     "Logs reveal heated arguments about alien artifact",
      {"crew_quarters", "quarters", "crew_logs", "logs"},
      "📚 Hidden Lore Discovered: You find encrypted personal logs tucked behind a loose bulkhead "
      "panel. They record heated debates among the crew about an alien artifact brought aboard shortly "
      "before the jump. Some called it dangerous and begged the captain to jettison it; others called it "
      "humanity's greatest discovery."},
-    {"black_box", "Bio-Mutations", "Black box shows crew cellular changes",
+    {"black_box",
+     "Bio-Mutations",
+     "Black box shows crew cellular changes",
      {"medbay", "medical", "black_box"},
      "📚 Hidden Lore Discovered: The black box contains disturbing bio-scan data. In the final hours "
      "before the failed jump, crew members showed cellular mutations that no medical system could "
      "explain. Something aboard was changing them at a molecular level."},
-    {"maintenance_shafts", "Sabotage Evidence", "Captain's secret orders found in maintenance",
+    {"maintenance_shafts",
+     "Sabotage Evidence",
+     "Captain's secret orders found in maintenance",
      {"maintenance", "shafts", "maintenance_shafts", "shaft"},
      "📚 Hidden Lore Discovered: Scratched into the maintenance shaft walls, desperate graffiti accuses "
      "the captain: 'HE KNEW. Sabotage from within.' Wedged behind a conduit beneath it lie the captain's "
      "secret orders, authorising the study of the artifact in defiance of every security protocol."},
-    {"ai_terminal_7", "Jump Conspiracy", "Kestrova's jump was intentional experiment",
+    {"ai_terminal_7",
+     "Jump Conspiracy",
+     "Kestrova's jump was intentional experiment",
      {"ai_terminal", "terminal_7", "terminal", "ai", "conspiracy"},
      "📚 Hidden Lore Discovered: AI Terminal #7 reveals the shocking truth: the Kestrova's jump was no "
      "failure. The ship was sent here on purpose, as part of a secret experiment, and her crew were its "

@@ -14,7 +14,8 @@ void AnchoredPlacement::Add(QWidget* control, QRect design, int lockedEdges) {
 }
 
 void AnchoredPlacement::Apply() {
-  for (const Item& item : mItems) item.control->setGeometry(Place(item.design, item.edges, mDesignSize, mWindow->size()));
+  for (const Item& item : mItems)
+    item.control->setGeometry(Place(item.design, item.edges, mDesignSize, mWindow->size()));
 }
 
 QRect AnchoredPlacement::Place(QRect design, int edges, QSize designSize, QSize windowSize) {

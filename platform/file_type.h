@@ -4,12 +4,12 @@
 
 class FileType {
  public:
-  QString name;            // display name; also the text file dialogs filter by
-  QString extensions;      // ";"-separated, each with its dot: ".json"
+  QString name;        // display name; also the text file dialogs filter by
+  QString extensions;  // ";"-separated, each with its dot: ".json"
   QString macType;
   QString macCreator;
   QString mimeType;
-  bool imported = false;   // a type the application uses rather than owns
+  bool imported = false;  // a type the application uses rather than owns
   QString conformsTo;
   QString uti;
 

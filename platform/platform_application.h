@@ -43,5 +43,4 @@ class PlatformApplication : private ProgramArguments, public QApplication {
   static bool EndedByError();
 
   bool notify(QObject* receiver, QEvent* event) override;
-
 };

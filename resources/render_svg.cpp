@@ -2,12 +2,12 @@
 //   render_svg <in.svg> <out.png|out.pixels> <width> <height>
 // ".pixels" is the program's own picture format (see app/pictures.cpp): a 16-byte header and the
 // pixel rows as they lie in memory, so the program shows it without decoding or copying it.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QFile>
 #include <QPainter>
-#include <QtEndian>
 #include <QSvgRenderer>
+#include <QtEndian>
 #include <cstdio>
 
 namespace {

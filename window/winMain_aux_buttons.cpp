@@ -2,8 +2,8 @@
 // own, the one open instance or a new one.
 #include "about/winAbout.h"
 #include "about/winLicense.h"
-#include "window/winMain.h"
 #include "platform/window_support.h"
+#include "window/winMain.h"
 
 void winMain::btnAbout_Pressed(QPushButton*) { ShowAsOwnWindow(winAbout::Instance()); }
 

@@ -3,15 +3,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "window/key_codes.h"
 #include "platform/window_support.h"
+#include "window/key_codes.h"
 #include "window/winMain.h"
 
 namespace {
 
 // Tried in this order; the first that extends the typed text wins.
-const char* const kCompletionWords[] = {"look",   "take",   "use",    "move",        "talk to",  "search", "inventory",
-                                        "help",   "solve",  "decode", "answer",      "route power", "discover", "status"};
+const char* const kCompletionWords[] = {"look", "take",  "use",    "move",   "talk to",     "search",   "inventory",
+                                        "help", "solve", "decode", "answer", "route power", "discover", "status"};
 
 const QString kTrustMarker = QString::fromUtf8("\U0001F4A5 ");
 

@@ -20,8 +20,8 @@ namespace {
 
 constexpr QSize kDesignSize(850, 632);
 
-constexpr int kAllEdges = AnchoredPlacement::kLeft | AnchoredPlacement::kTop | AnchoredPlacement::kRight |
-                          AnchoredPlacement::kBottom;
+constexpr int kAllEdges =
+    AnchoredPlacement::kLeft | AnchoredPlacement::kTop | AnchoredPlacement::kRight | AnchoredPlacement::kBottom;
 constexpr int kLeftRightBottom = AnchoredPlacement::kLeft | AnchoredPlacement::kRight | AnchoredPlacement::kBottom;
 constexpr int kRightBottom = AnchoredPlacement::kRight | AnchoredPlacement::kBottom;
 constexpr int kLeftBottom = AnchoredPlacement::kLeft | AnchoredPlacement::kBottom;
@@ -185,8 +185,8 @@ void winMain::CreateControls() {
   mPlacement->Add(mBtnAbout, QRect(682, 582, 68, 30), kRightBottom);
 
   // Tab order by index; the output area is no tab stop.
-  QWidget* tabOrder[] = {mTxtCommandInput, mBtnSubmit, mLblStatus, mLblInventory, mBtnNewGame,
-                         mBtnSave,         mBtnLoad,   mBtnLicense, mBtnAbout,   mLblLoreStatus};
+  QWidget* tabOrder[] = {mTxtCommandInput, mBtnSubmit, mLblStatus,  mLblInventory, mBtnNewGame,
+                         mBtnSave,         mBtnLoad,   mBtnLicense, mBtnAbout,     mLblLoreStatus};
   // Qt ignores widgets that take no focus when ordering, so the labels take it while being placed.
   for (QLabel* label : {mLblStatus, mLblInventory, mLblLoreStatus}) label->setFocusPolicy(Qt::TabFocus);
   for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);

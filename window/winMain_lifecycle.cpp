@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "window/display_text.h"
 #include "engine/world.h"
-#include "platform/window_support.h"
 #include "platform/platform.h"
+#include "platform/window_support.h"
+#include "window/display_text.h"
 #include "window/winMain.h"
 
 namespace {

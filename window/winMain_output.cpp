@@ -5,9 +5,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "platform/window_support.h"
 #include "window/display_text.h"
 #include "window/key_codes.h"
-#include "platform/window_support.h"
 #include "window/winMain.h"
 
 namespace {
@@ -88,11 +88,8 @@ bool winMain::txtGameOutput_KeyDown(QPlainTextEdit*, QChar key) {
     case keys::kPageUp:
     case keys::kPageDown:
     case keys::kHome:
-    case keys::kEnd:
-      mUserManuallyScrolled = true;
-      break;
-    default:
-      break;
+    case keys::kEnd: mUserManuallyScrolled = true; break;
+    default: break;
   }
   return false;
 }

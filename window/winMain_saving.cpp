@@ -8,8 +8,8 @@
 #include <new>
 
 #include "platform/file_type.h"
-#include "platform/window_support.h"
 #include "platform/platform.h"
+#include "platform/window_support.h"
 #include "window/text_file.h"
 #include "window/winMain.h"
 

@@ -8,9 +8,9 @@
 #include <QUrlQuery>
 
 #include "about/maker_info.h"
-#include "tests/scripted_platform.h"
 #include "about/winAbout.h"
 #include "about/winLicense.h"
+#include "tests/scripted_platform.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ TEST(AboutTest, IsFilledOnceWhenCreatedAndStaysHidden) {
   const QString credits = about->lblCopywrite()->text();
   EXPECT_EQ(credits.count('\n'), 2);
   EXPECT_FALSE(credits.contains('\r'));
-  EXPECT_EQ(credits.split('\n'), QStringList({"Written by: " + maker::kAuthorName, maker::kDateText, maker::kAuthorName}));
+  EXPECT_EQ(credits.split('\n'),
+            QStringList({"Written by: " + maker::kAuthorName, maker::kDateText, maker::kAuthorName}));
   EXPECT_EQ(about->Button1()->text(), "OK");
   EXPECT_EQ(about->btnLicense()->text(), "License Agreement");
 

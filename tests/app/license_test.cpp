@@ -65,8 +65,8 @@ TEST(LicenseTextTest, EachEmojiIsItsCodePointsFollowedByOneBlank) {
     int line;
     std::vector<char32_t> codePoints;
   } cases[] = {
-      {1, {0x1F4C4}},         {8, {0x1F4A1}},  {10, {0x2696, 0xFE0F}}, {16, {0x26A0, 0xFE0F}},
-      {19, {0x1F4AC}},        {21, {0x1F310}}, {22, {0x2709, 0xFE0F}},
+      {1, {0x1F4C4}},  {8, {0x1F4A1}},  {10, {0x2696, 0xFE0F}}, {16, {0x26A0, 0xFE0F}},
+      {19, {0x1F4AC}}, {21, {0x1F310}}, {22, {0x2709, 0xFE0F}},
   };
   for (const auto& c : cases) {
     const QList<uint> points = lines[c.line - 1].toUcs4();

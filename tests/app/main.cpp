@@ -4,8 +4,8 @@
 #include <QtGlobal>
 
 #include "app/App.h"
-#include "platform/file_type.h"
 #include "app/startup.h"
+#include "platform/file_type.h"
 
 // What the file-type group held before the start-up ran; read by the tests.
 bool gJsonExistedBeforeStartUp = true;

@@ -52,7 +52,7 @@ TEST(PlatformDialogs, TheSaveDialogAddsTheExtensionAndBothOpenWhereTheLastFileWa
   QString openedIn;
   WhenModal<QFileDialog>([&](QFileDialog* dialog) {
     openedIn = dialog->directory().absolutePath();
-    dialog->selectFile("kestrova_save");  // the suggested name, accepted as it stands
+    dialog->selectFile("kestrova_save");          // the suggested name, accepted as it stands
     QMetaObject::invokeMethod(dialog, "accept");  // as the Save button does
   });
   const QString saved = Platform().AskSaveFile("Save Vantrelle Game", "kestrova_save", FileTypeGroup1::Json());

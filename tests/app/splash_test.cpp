@@ -7,12 +7,12 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "app/startup.h"
 #include "about/winAbout.h"
 #include "about/winLicense.h"
-#include "window/winMain.h"
+#include "app/startup.h"
 #include "app/winSplash.h"
 #include "platform/window_support.h"
+#include "window/winMain.h"
 
 namespace {
 
@@ -31,11 +31,9 @@ TEST(SplashTest, CentresWithTruncatingIntegerArithmetic) {
     qint64 screenWidth, screenHeight;
     QPoint origin;
   } cases[] = {
-      {1440, 900, {320, 183}},
-      {1920, 1080, {560, 273}},
-      {800, 533, {0, 0}},
-      {799, 532, {0, 0}},    // a difference of -1 truncates to 0
-      {797, 530, {-1, -1}},  // a difference of -3 truncates to -1
+      {1440, 900, {320, 183}}, {1920, 1080, {560, 273}},
+      {800, 533, {0, 0}},      {799, 532, {0, 0}},  // a difference of -1 truncates to 0
+      {797, 530, {-1, -1}},                         // a difference of -3 truncates to -1
       {640, 480, {-80, -26}},
   };
   for (const auto& c : cases)

@@ -6,7 +6,9 @@ namespace {
 
 // Records which handler the dispatcher chose, and with what.
 struct Recorder : Probe {
-  std::string ProcessPuzzleCommand(const std::string& v, const std::string& r) override { return "puzzle[" + v + "|" + r + "]"; }
+  std::string ProcessPuzzleCommand(const std::string& v, const std::string& r) override {
+    return "puzzle[" + v + "|" + r + "]";
+  }
   std::string ProcessHiddenLoreSearch(const std::string& r) override { return "find[" + r + "]"; }
   std::string ProcessReadCommand(const std::string& r) override { return "read[" + r + "]"; }
   std::string ProcessGiveCommand(const std::string& r) override { return "give[" + r + "]"; }
@@ -37,18 +39,30 @@ const std::string kFreshStatus =
 }  // namespace
 
 TEST(Dispatcher, VerbsRestAndPassThrough) {
-  struct Case { const char* line; const char* reply; };
+  struct Case {
+    const char* line;
+    const char* reply;
+  };
   const Case cases[] = {
-      {"solve 1010", "puzzle[solve|1010]"},      {"DECODE Pattern", "puzzle[decode|Pattern]"},
-      {"answer", "puzzle[answer|]"},             {"route power to life support", "puzzle[route|power to life support]"},
-      {"power weapons", "puzzle[power|weapons]"}, {"connect wires", "puzzle[connect|wires]"},
-      {"merge with aura", "puzzle[merge|with aura]"}, {"stabilize reactor", "puzzle[stabilize|reactor]"},
-      {"find  crew logs", "find[crew logs]"},    {"Discover Maintenance Shafts", "find[Maintenance Shafts]"},
-      {"read crew  logs", "read[crew  logs]"},   {"examine", "read[]"},
-      {"read", "read[]"},                        {"give", "give[]"},
+      {"solve 1010", "puzzle[solve|1010]"},
+      {"DECODE Pattern", "puzzle[decode|Pattern]"},
+      {"answer", "puzzle[answer|]"},
+      {"route power to life support", "puzzle[route|power to life support]"},
+      {"power weapons", "puzzle[power|weapons]"},
+      {"connect wires", "puzzle[connect|wires]"},
+      {"merge with aura", "puzzle[merge|with aura]"},
+      {"stabilize reactor", "puzzle[stabilize|reactor]"},
+      {"find  crew logs", "find[crew logs]"},
+      {"Discover Maintenance Shafts", "find[Maintenance Shafts]"},
+      {"read crew  logs", "read[crew  logs]"},
+      {"examine", "read[]"},
+      {"read", "read[]"},
+      {"give", "give[]"},
       {"give Toolkit to Jace", "give[Toolkit to Jace]"},
-      {"STATUS", "status"},                      {"status of the ship", "status"},
-      {"Take Toolkit", "take[toolkit]"},         {"use shuttle", "use[shuttle]"},
+      {"STATUS", "status"},
+      {"status of the ship", "status"},
+      {"Take Toolkit", "take[toolkit]"},
+      {"use shuttle", "use[shuttle]"},
   };
   for (const Case& c : cases) {
     Recorder g;
@@ -57,12 +71,19 @@ TEST(Dispatcher, VerbsRestAndPassThrough) {
 }
 
 TEST(Dispatcher, EndingPhrasesOnlyInTheEscapeBay) {
-  struct Case { const char* line; const char* notReached; };
+  struct Case {
+    const char* line;
+    const char* notReached;
+  };
   // In the escape bay these lines must not reach the handlers they reach elsewhere.
   const Case cases[] = {
-      {"use shuttle", "use[shuttle]"}, {"use shuttlecraft", "use[shuttlecraft]"},
-      {"merge with AURA", "puzzle[merge|with AURA]"}, {"stabilize the reactor", "puzzle[stabilize|the reactor]"},
-      {"take core", "take[core]"}, {"take alien", "take[alien]"}, {"take scorecard", "take[scorecard]"},
+      {"use shuttle", "use[shuttle]"},
+      {"use shuttlecraft", "use[shuttlecraft]"},
+      {"merge with AURA", "puzzle[merge|with AURA]"},
+      {"stabilize the reactor", "puzzle[stabilize|the reactor]"},
+      {"take core", "take[core]"},
+      {"take alien", "take[alien]"},
+      {"take scorecard", "take[scorecard]"},
   };
   for (const Case& c : cases) {
     Recorder g;

@@ -30,7 +30,10 @@ const std::string kHelp =
 }  // namespace
 
 TEST(Interpreter, VerbTableAndArgumentSplitting) {
-  struct Case { const char* line; std::string reply; };
+  struct Case {
+    const char* line;
+    std::string reply;
+  };
   const Case cases[] = {
       {"take Plasma Torch", "take[plasma torch]"},
       {"get toolkit", "take[toolkit]"},
@@ -76,24 +79,43 @@ TEST(Interpreter, LookWithoutArgumentDescribesTheRoom) {
 }
 
 TEST(Movement, ExitsLocksAndRoomNames) {
-  struct Case { const char* from; const char* line; const char* to; };  // to == nullptr: refused
+  struct Case {
+    const char* from;
+    const char* line;
+    const char* to;
+  };  // to == nullptr: refused
   const Case cases[] = {
-      {"corridor", "north", "cryo_bay"},      {"corridor", "west", "engineering"},
-      {"corridor", "east", "crew_quarters"},  {"corridor", "south", "medbay"},
-      {"corridor", "exit", "medbay"},         {"corridor", "go quarters", "crew_quarters"},
-      {"corridor", "go crew_quarters", "crew_quarters"}, {"corridor", "go crew quarters", nullptr},
-      {"corridor", "go medical", "medbay"},   {"corridor", "north now", "cryo_bay"},
-      {"engineering", "east", "corridor"},    {"engineering", "go corridor", "corridor"},
-      {"engineering", "go medbay", nullptr},  {"engineering", "exit", nullptr},
-      {"crew_quarters", "west", "corridor"},  {"crew_quarters", "move corridor", "corridor"},
-      {"medbay", "north", "corridor"},        {"medbay", "go cryo", "corridor"},
+      {"corridor", "north", "cryo_bay"},
+      {"corridor", "west", "engineering"},
+      {"corridor", "east", "crew_quarters"},
+      {"corridor", "south", "medbay"},
+      {"corridor", "exit", "medbay"},
+      {"corridor", "go quarters", "crew_quarters"},
+      {"corridor", "go crew_quarters", "crew_quarters"},
+      {"corridor", "go crew quarters", nullptr},
+      {"corridor", "go medical", "medbay"},
+      {"corridor", "north now", "cryo_bay"},
+      {"engineering", "east", "corridor"},
+      {"engineering", "go corridor", "corridor"},
+      {"engineering", "go medbay", nullptr},
+      {"engineering", "exit", nullptr},
+      {"crew_quarters", "west", "corridor"},
+      {"crew_quarters", "move corridor", "corridor"},
+      {"medbay", "north", "corridor"},
+      {"medbay", "go cryo", "corridor"},
       {"medbay", "leave", nullptr},
-      {"bridge", "south", "corridor"},        {"bridge", "go corridor", "corridor"},
-      {"bridge", "go escape", "escape_bay"},  {"bridge", "go escape_bay", "escape_bay"},
-      {"bridge", "move escape", "escape_bay"}, {"bridge", "go escape bay", nullptr},
-      {"escape_bay", "north", "bridge"},      {"escape_bay", "go bridge", "bridge"},
-      {"escape_bay", "south", nullptr},       {"escape_bay", "go", nullptr},
-      {"galley", "north", nullptr},           {"CORRIDOR", "west", "engineering"},
+      {"bridge", "south", "corridor"},
+      {"bridge", "go corridor", "corridor"},
+      {"bridge", "go escape", "escape_bay"},
+      {"bridge", "go escape_bay", "escape_bay"},
+      {"bridge", "move escape", "escape_bay"},
+      {"bridge", "go escape bay", nullptr},
+      {"escape_bay", "north", "bridge"},
+      {"escape_bay", "go bridge", "bridge"},
+      {"escape_bay", "south", nullptr},
+      {"escape_bay", "go", nullptr},
+      {"galley", "north", nullptr},
+      {"CORRIDOR", "west", "engineering"},
   };
   for (const Case& c : cases) {
     Probe g;
@@ -120,7 +142,8 @@ TEST(Movement, TheTwoLockedDoors) {
   g.mGameFlags.Remove("cryo_puzzle_solved");                    // a loaded state may lack the flag
   EXPECT_EQ(g.GameEngine::ProcessCommand("south"), hatch);
   g.mGameFlags.Set("cryo_puzzle_solved", true);
-  EXPECT_EQ(g.GameEngine::ProcessCommand("go medbay"), "You move to the corridor.\n\n" + g.GetRoomDescription("corridor"));
+  EXPECT_EQ(g.GameEngine::ProcessCommand("go medbay"),
+            "You move to the corridor.\n\n" + g.GetRoomDescription("corridor"));
 
   const std::string bridge = "The bridge is sealed. You need to use the encrypted keycard first.";
   EXPECT_EQ(g.GameEngine::ProcessCommand("go bridge"), bridge);
@@ -136,7 +159,8 @@ TEST(Movement, TheTwoLockedDoors) {
 TEST(Movement, GoWithATargetUsesTheTarget) {
   Probe g;
   g.mCurrentRoom = "corridor";
-  EXPECT_EQ(g.ProcessMoveCommand("GO", "West"), "You move to the engineering.\n\n" + g.GetRoomDescription("engineering"));
+  EXPECT_EQ(g.ProcessMoveCommand("GO", "West"),
+            "You move to the engineering.\n\n" + g.GetRoomDescription("engineering"));
   g.mCurrentRoom = "corridor";
   EXPECT_EQ(g.ProcessMoveCommand("go", ""), "You can't go that way from here.");
 }

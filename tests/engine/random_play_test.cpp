@@ -20,44 +20,81 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kRooms = {"cryo_bay", "corridor",  "engineering", "crew_quarters",
-                                                    "medbay",   "bridge",    "escape_bay"};
+constexpr std::array<std::string_view, 7> kRooms = {"cryo_bay", "corridor", "engineering", "crew_quarters",
+                                                    "medbay",   "bridge",   "escape_bay"};
 constexpr std::array<std::string_view, 3> kCharacters = {"jace", "selene", "aura"};
 
 template <std::size_t N>
 using Words = std::array<std::string_view, N>;
 
-constexpr Words<12> kDirections = {"north", "south", "east", "west", "exit", "leave",
+constexpr Words<12> kDirections = {"north",    "south",    "east",    "west",    "exit",       "leave",
                                    "go north", "go south", "go east", "go west", "move south", "go bridge"};
-constexpr Words<14> kPlaces = {"cryo bay", "cryo_bay", "cryo",   "corridor", "engineering", "crew quarters", "quarters",
-                               "crew_quarters", "medbay", "medical", "bridge", "escape", "escape_bay", "escape bay"};
-constexpr Words<17> kItems = {"plasma torch", "keycard fragment", "keycard fragments", "fragments", "toolkit",
-                              "ration pack", "crew logs", "data tablet", "coolant canister", "black box",
-                              "encrypted keycard", "shuttle", "core", "alien core", "reactor", "aura", "spoon"};
+constexpr Words<14> kPlaces = {"cryo bay",      "cryo_bay", "cryo",          "corridor",  "engineering",
+                               "crew quarters", "quarters", "crew_quarters", "medbay",    "medical",
+                               "bridge",        "escape",   "escape_bay",    "escape bay"};
+constexpr Words<17> kItems = {"plasma torch",
+                              "keycard fragment",
+                              "keycard fragments",
+                              "fragments",
+                              "toolkit",
+                              "ration pack",
+                              "crew logs",
+                              "data tablet",
+                              "coolant canister",
+                              "black box",
+                              "encrypted keycard",
+                              "shuttle",
+                              "core",
+                              "alien core",
+                              "reactor",
+                              "aura",
+                              "spoon"};
 constexpr Words<8> kNames = {"jace", "thorn", "selene", "varrin", "aura", "jace thorn", "nobody", ""};
-constexpr Words<12> kAnswers = {"binary", "1010", "10101010", "101", "life support", "life", "weapons",
-                                "weapon", "defense", "dark matter", "darkmatter", "power to wildlife"};
+constexpr Words<12> kAnswers = {"binary",  "1010",   "10101010", "101",         "life support", "life",
+                                "weapons", "weapon", "defense",  "dark matter", "darkmatter",   "power to wildlife"};
 constexpr Words<8> kPuzzleVerbs = {"solve", "decode", "answer", "route", "power", "connect", "merge", "stabilize"};
-constexpr Words<15> kLorePlaces = {"crew logs", "logs", "quarters", "medbay", "black box", "maintenance shafts",
-                                   "shafts", "shaft", "maintenance", "ai terminal", "terminal 7", "terminal",
-                                   "ai", "conspiracy", "ai terminal 7"};
-constexpr Words<13> kAlone = {"look", "l", "inventory", "inv", "i", "help", "status", "search", "talk",
-                              "give", "read", "find", "n"};
-constexpr Words<10> kEndings = {"use shuttle", "use the shuttlecraft", "merge with aura", "merge aura",
-                                "stabilize reactor", "stabilize the reactor core", "take core", "take alien",
-                                "take alien core", "take scorecard"};
+constexpr Words<15> kLorePlaces = {"crew logs",          "logs",     "quarters", "medbay",      "black box",
+                                   "maintenance shafts", "shafts",   "shaft",    "maintenance", "ai terminal",
+                                   "terminal 7",         "terminal", "ai",       "conspiracy",  "ai terminal 7"};
+constexpr Words<13> kAlone = {"look",   "l",    "inventory", "inv",  "i",    "help", "status",
+                              "search", "talk", "give",      "read", "find", "n"};
+constexpr Words<10> kEndings = {"use shuttle",   "use the shuttlecraft", "merge with aura",
+                                "merge aura",    "stabilize reactor",    "stabilize the reactor core",
+                                "take core",     "take alien",           "take alien core",
+                                "take scorecard"};
 // Pieces of junk: words of no meaning, the save text's own punctuation, other scripts, emoji.
-constexpr Words<22> kJunk = {"xyzzy", "plugh", "|", "=", ":", "{", "}", "\"", "\\", ",", "to", " to ",
-                             "Ünïcödé", "ß", "İ", "Σ", "日本", "🚀", "👩‍🚀", "💥 ", "🌟", "📚"};
+constexpr Words<22> kJunk = {"xyzzy", "plugh",   "|", "=", ":", "{",    "}", "\"",          "\\", ",", "to",
+                             " to ",  "Ünïcödé", "ß", "İ", "Σ", "日本", "🚀", "👩‍🚀", "💥 ", "🌟", "📚"};
 
 // One way through the game. Now and then the test starts a new game and the generator types these
 // steps with random lines that do not move the player between them, so that the stream also
 // reaches the deep states (the bridge, AURA, the escape bay, the endings).
-constexpr Words<26> kGuide = {"take plasma torch", "take keycard fragment", "use plasma torch", "south", "talk to jace",
-                              "west", "take toolkit", "use fragments", "route power to weapons", "east", "east",
-                              "talk to selene", "take data tablet", "take ration pack", "take crew logs", "west",
-                              "use ration pack", "south", "take black box", "north", "use encrypted keycard",
-                              "go bridge", "use data tablet", "give black box to aura", "go escape", "merge with aura"};
+constexpr Words<26> kGuide = {"take plasma torch",
+                              "take keycard fragment",
+                              "use plasma torch",
+                              "south",
+                              "talk to jace",
+                              "west",
+                              "take toolkit",
+                              "use fragments",
+                              "route power to weapons",
+                              "east",
+                              "east",
+                              "talk to selene",
+                              "take data tablet",
+                              "take ration pack",
+                              "take crew logs",
+                              "west",
+                              "use ration pack",
+                              "south",
+                              "take black box",
+                              "north",
+                              "use encrypted keycard",
+                              "go bridge",
+                              "use data tablet",
+                              "give black box to aura",
+                              "go escape",
+                              "merge with aura"};
 
 class CommandGenerator {
  public:
@@ -82,13 +119,17 @@ class CommandGenerator {
   std::uint64_t Below(std::uint64_t n) { return rng_() % n; }
   bool Chance(int percent) { return Below(100) < static_cast<std::uint64_t>(percent); }
   template <std::size_t N>
-  std::string_view Pick(const Words<N>& words) { return words[Below(N)]; }
+  std::string_view Pick(const Words<N>& words) {
+    return words[Below(N)];
+  }
 
  private:
   // A line of some kind from `from` on; from 30 on, no line moves the player.
   std::string Base(std::uint64_t from) {
     const std::uint64_t kind = from + Below(100 - from);
-    auto with = [](std::string_view verb, std::string_view rest) { return std::string(verb) + " " + std::string(rest); };
+    auto with = [](std::string_view verb, std::string_view rest) {
+      return std::string(verb) + " " + std::string(rest);
+    };
     if (kind < 22) return std::string(Pick(kDirections));
     if (kind < 30) return with(Chance(50) ? "go" : "move", Pick(kPlaces));
     if (kind < 40) return with(Chance(80) ? "take" : (Chance(50) ? "get" : "pick up"), Pick(kItems));
@@ -111,8 +152,8 @@ class CommandGenerator {
     for (std::uint64_t i = 0; i < pieces; ++i) {
       switch (Below(4)) {
         case 0: line += Pick(kJunk); break;
-        case 1: line += static_cast<char>(0x20 + Below(0x5f)); break;       // printable ASCII
-        case 2: line += static_cast<char>(0x80 + Below(0x80)); break;       // a byte of no valid UTF-8
+        case 1: line += static_cast<char>(0x20 + Below(0x5f)); break;  // printable ASCII
+        case 2: line += static_cast<char>(0x80 + Below(0x80)); break;  // a byte of no valid UTF-8
         default: line += std::string(1 + Below(3), ' '); break;
       }
     }
@@ -147,13 +188,13 @@ std::string Damage(std::string text, CommandGenerator& random) {
   for (std::uint64_t i = 0; i < count && !text.empty(); ++i) {
     const std::size_t at = random.Below(text.size());
     switch (random.Below(7)) {
-      case 0: text.resize(at); break;                                            // cut short
-      case 1: text.erase(at, 1 + random.Below(12)); break;                       // a piece lost
-      case 2: text[at] = "{}\",:|=\\ x9"[random.Below(11)]; break;               // a character changed
-      case 3: text.insert(at, std::string(random.Pick(kJunk))); break;           // junk put in
-      case 4: text.insert(at, std::string(random.Below(40), '{')); break;        // nesting
+      case 0: text.resize(at); break;                                      // cut short
+      case 1: text.erase(at, 1 + random.Below(12)); break;                 // a piece lost
+      case 2: text[at] = "{}\",:|=\\ x9"[random.Below(11)]; break;         // a character changed
+      case 3: text.insert(at, std::string(random.Pick(kJunk))); break;     // junk put in
+      case 4: text.insert(at, std::string(random.Below(40), '{')); break;  // nesting
       case 5: text.insert(at, "\"trustData\":\"jace=99|selene=-7|aura=x\","); break;
-      default: text.insert(at, "\"flagsData\":{\"a\":{}},"); break;               // an object where text belongs
+      default: text.insert(at, "\"flagsData\":{\"a\":{}},"); break;  // an object where text belongs
     }
   }
   return text;
@@ -197,8 +238,8 @@ TEST_P(RandomPlay, TrustStaysInRangeAndEveryStateSurvivesTheSaveText) {
       ASSERT_GE(trust, 0) << who << "\n" << context();
       ASSERT_LE(trust, 5) << who << "\n" << context();
     }
-    ASSERT_NE(std::find(kRooms.begin(), kRooms.end(), game->mCurrentRoom), kRooms.end())
-        << game->mCurrentRoom << "\n" << context();
+    ASSERT_NE(std::find(kRooms.begin(), kRooms.end(), game->mCurrentRoom), kRooms.end()) << game->mCurrentRoom << "\n"
+                                                                                         << context();
     ASSERT_TRUE(game->mGameEnded || !endedBefore) << "an ended game came back to life\n" << context();
     roomsVisited.insert(game->mCurrentRoom);
 

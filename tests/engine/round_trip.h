@@ -45,8 +45,8 @@ inline ::testing::AssertionResult SameEntries(const Dictionary& expected, const 
       auto nested = SameEntries(**wantDict, *gotDict, path + "[" + key + "]");
       if (!nested) return nested;
     } else if (*got != want) {
-      return ::testing::AssertionFailure() << path << "[" << key << "]: " << Show(want) << " came back as "
-                                           << Show(*got);
+      return ::testing::AssertionFailure()
+             << path << "[" << key << "]: " << Show(want) << " came back as " << Show(*got);
     }
   }
   for (const auto& [key, value] : actual) {

@@ -20,18 +20,29 @@ TEST(RulesTalk, FirstMeetingThenByTrust) {
 }
 
 TEST(RulesTalk, TrustThresholdsAtTheirEdges) {
-  struct Case { const char* room; const char* who; const char* met; std::int64_t trust; const char* kind; };
+  struct Case {
+    const char* room;
+    const char* who;
+    const char* met;
+    std::int64_t trust;
+    const char* kind;
+  };
   const Case cases[] = {
-      {"corridor", "jace", "met_jace", 0, "jace-low"},      {"corridor", "jace", "met_jace", 1, "jace-low"},
-      {"corridor", "jace", "met_jace", 2, "jace-mid"},      {"corridor", "jace", "met_jace", 3, "jace-mid"},
-      {"corridor", "jace", "met_jace", 4, "jace-high"},     {"corridor", "jace", "met_jace", 5, "jace-high"},
+      {"corridor", "jace", "met_jace", 0, "jace-low"},
+      {"corridor", "jace", "met_jace", 1, "jace-low"},
+      {"corridor", "jace", "met_jace", 2, "jace-mid"},
+      {"corridor", "jace", "met_jace", 3, "jace-mid"},
+      {"corridor", "jace", "met_jace", 4, "jace-high"},
+      {"corridor", "jace", "met_jace", 5, "jace-high"},
       {"crew_quarters", "selene", "met_selene", 0, "selene-low"},
       {"crew_quarters", "selene", "met_selene", 1, "selene-mid"},
       {"crew_quarters", "selene", "met_selene", 2, "selene-mid"},
       {"crew_quarters", "selene", "met_selene", 3, "selene-high"},
       {"crew_quarters", "selene", "met_selene", 5, "selene-high"},
-      {"bridge", "aura", "aura_active", 0, "aura-low"},     {"bridge", "aura", "aura_active", 2, "aura-low"},
-      {"bridge", "aura", "aura_active", 3, "aura-high"},    {"bridge", "aura", "aura_active", 5, "aura-high"},
+      {"bridge", "aura", "aura_active", 0, "aura-low"},
+      {"bridge", "aura", "aura_active", 2, "aura-low"},
+      {"bridge", "aura", "aura_active", 3, "aura-high"},
+      {"bridge", "aura", "aura_active", 5, "aura-high"},
   };
   for (const Case& c : cases) {
     Game g;
@@ -47,7 +58,11 @@ TEST(RulesTalk, TrustThresholdsAtTheirEdges) {
 }
 
 TEST(RulesTalk, NamesAndPlacesThatDoNotAnswer) {
-  struct Case { const char* room; const char* line; const char* reply; };
+  struct Case {
+    const char* room;
+    const char* line;
+    const char* reply;
+  };
   const Case cases[] = {
       {"corridor", "talk to jace thorn", "There's no one here by that name."},
       {"corridor", "talk to lt. jace", "There's no one here by that name."},
@@ -83,7 +98,11 @@ TEST(RulesTalk, TalkingNeverChangesTrust) {
 }
 
 TEST(RulesGive, FormatAndRefusalsChangeNothing) {
-  struct Case { const char* room; const char* line; const char* reply; };
+  struct Case {
+    const char* room;
+    const char* line;
+    const char* reply;
+  };
   const Case cases[] = {
       {"corridor", "give", "Use 'give [item] to [person]' format."},
       {"corridor", "give plasma torch jace", "Use 'give [item] to [person]' format."},
@@ -120,7 +139,14 @@ TEST(RulesGive, TheToSplitIgnoresLetterCase) {
 }
 
 TEST(RulesGive, AcceptedGiftsTakeOrKeepTheItemAndRaiseTrust) {
-  struct Case { const char* room; const char* item; const char* line; const char* who; bool kept; const char* kind; };
+  struct Case {
+    const char* room;
+    const char* item;
+    const char* line;
+    const char* who;
+    bool kept;
+    const char* kind;
+  };
   const Case cases[] = {
       {"bridge", "black_box", "give black box to aura", "aura", false, "give-aura-box"},
       {"bridge", "crew_logs", "give crew logs to AURA", "aura", false, "give-aura-logs"},

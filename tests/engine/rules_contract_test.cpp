@@ -57,12 +57,17 @@ TEST(RulesContract, EveryListedReplyHasItsMarkerAndWords) {
       {"tablet-already", [](Game& g) { g.Hold({"data_tablet"}).At("bridge").Flag("aura_active"); }, "use data tablet"},
       {"tablet-other", [](Game& g) { g.Hold({"data_tablet"}); }, "use data tablet"},
       {"keycard-unlock", [](Game& g) { g.Hold({"encrypted_keycard"}).At("corridor"); }, "use encrypted keycard"},
-      {"keycard-already", [](Game& g) { g.Hold({"encrypted_keycard"}).At("corridor").Flag("bridge_puzzle_solved"); }, "use encrypted keycard"},
+      {"keycard-already", [](Game& g) { g.Hold({"encrypted_keycard"}).At("corridor").Flag("bridge_puzzle_solved"); },
+       "use encrypted keycard"},
       {"keycard-other", [](Game& g) { g.Hold({"encrypted_keycard"}); }, "use encrypted keycard"},
       {"fragment-corridor", [](Game& g) { g.Hold({"keycard_fragment"}).At("corridor"); }, "use fragments"},
       {"fragment-other", [](Game& g) { g.Hold({"keycard_fragment"}); }, "use keycard fragment"},
       {"fragment-no-tools", [](Game& g) { g.Hold({"keycard_fragment"}).At("engineering"); }, "use fragments"},
-      {"fragment-repair", [](Game& g) { g.Hold({"keycard_fragment", "toolkit"}).At("engineering"); }, "use fragments"},
+      {"fragment-repair",
+       [](Game& g) {
+         g.Hold({"keycard_fragment", "toolkit"}).At("engineering");
+       },
+       "use fragments"},
       {"ration-jace", [](Game& g) { g.Hold({"ration_pack"}).At("corridor"); }, "use ration pack"},
       {"ration-eat", [](Game& g) { g.Hold({"ration_pack"}); }, "use ration pack"},
 
@@ -83,13 +88,17 @@ TEST(RulesContract, EveryListedReplyHasItsMarkerAndWords) {
       {"give-format", Nothing, "give trust"},
       {"give-missing", Nothing, "give trust to jace"},
       {"give-nobody", [](Game& g) { g.Hold({"toolkit"}); }, "give toolkit to trustee"},
-      {"give-aura-box", [](Game& g) { g.Hold({"black_box"}).At("bridge").Flag("aura_active"); }, "give black box to aura"},
-      {"give-aura-logs", [](Game& g) { g.Hold({"crew_logs"}).At("bridge").Flag("aura_active"); }, "give crew logs to aura"},
+      {"give-aura-box", [](Game& g) { g.Hold({"black_box"}).At("bridge").Flag("aura_active"); },
+       "give black box to aura"},
+      {"give-aura-logs", [](Game& g) { g.Hold({"crew_logs"}).At("bridge").Flag("aura_active"); },
+       "give crew logs to aura"},
       {"give-jace-ration", [](Game& g) { g.Hold({"ration_pack"}).At("corridor"); }, "give ration pack to jace"},
       {"give-jace-torch", [](Game& g) { g.Hold({"plasma_torch"}).At("corridor"); }, "give plasma torch to thorn"},
       {"give-selene-data", [](Game& g) { g.Hold({"data_tablet"}).At("crew_quarters"); }, "give data tablet to selene"},
-      {"give-selene-coolant", [](Game& g) { g.Hold({"coolant_canister"}).At("crew_quarters"); }, "give coolant canister to varrin"},
-      {"aura-uninterested", [](Game& g) { g.Hold({"toolkit"}).At("bridge").Flag("aura_active"); }, "give toolkit to aura"},
+      {"give-selene-coolant", [](Game& g) { g.Hold({"coolant_canister"}).At("crew_quarters"); },
+       "give coolant canister to varrin"},
+      {"aura-uninterested", [](Game& g) { g.Hold({"toolkit"}).At("bridge").Flag("aura_active"); },
+       "give toolkit to aura"},
       {"jace-uninterested", [](Game& g) { g.Hold({"toolkit"}).At("corridor"); }, "give toolkit to jace"},
       {"selene-uninterested", [](Game& g) { g.Hold({"toolkit"}).At("crew_quarters"); }, "give toolkit to selene"},
 
@@ -99,7 +108,8 @@ TEST(RulesContract, EveryListedReplyHasItsMarkerAndWords) {
       {"cryo-solve", Nothing, "decode binary"},
       {"power-description", [](Game& g) { g.At("engineering"); }, "solve"},
       {"power-hint", [](Game& g) { g.At("engineering"); }, "route power"},
-      {"power-already", [](Game& g) { g.At("engineering").Flag("engineering_puzzle_solved"); }, "route power to weapons"},
+      {"power-already", [](Game& g) { g.At("engineering").Flag("engineering_puzzle_solved"); },
+       "route power to weapons"},
       {"power-life", [](Game& g) { g.At("engineering"); }, "route power to life support"},
       {"power-weapons", [](Game& g) { g.At("engineering"); }, "route power to weapons"},
       {"riddle", [](Game& g) { g.At("bridge"); }, "merge with aura"},
@@ -122,14 +132,23 @@ TEST(RulesContract, EveryListedReplyHasItsMarkerAndWords) {
       {"escape-alone", [](Game& g) { g.At("escape_bay").Hold({"toolkit"}); }, "use shuttle"},
       {"escape-with-jace", [](Game& g) { g.At("escape_bay").Hold({"toolkit"}).Trust("jace", 4); }, "use shuttle"},
       {"escape-with-selene", [](Game& g) { g.At("escape_bay").Hold({"toolkit"}).Trust("selene", 5); }, "use shuttle"},
-      {"escape-with-both", [](Game& g) { g.At("escape_bay").Hold({"toolkit"}).Trust("jace", 4).Trust("selene", 4); }, "use shuttle"},
+      {"escape-with-both", [](Game& g) { g.At("escape_bay").Hold({"toolkit"}).Trust("jace", 4).Trust("selene", 4); },
+       "use shuttle"},
       {"ai-inactive", [](Game& g) { g.At("escape_bay").Trust("aura", 5); }, "merge with aura"},
       {"ai-distrust", [](Game& g) { g.At("escape_bay").Flag("aura_active"); }, "merge with aura"},
       {"ai-ending", [](Game& g) { g.At("escape_bay").Flag("aura_active").Trust("aura", 3); }, "merge with aura"},
       {"sacrifice-refused", [](Game& g) { g.At("escape_bay"); }, "stabilize reactor"},
       {"sacrifice-ending", [](Game& g) { g.At("escape_bay").Hold({"coolant_canister"}); }, "stabilize reactor"},
-      {"corruption-refused", [](Game& g) { g.At("escape_bay").Found({"crew_logs", "black_box", "maintenance_shafts"}); }, "take alien core"},
-      {"corruption-ending", [](Game& g) { g.At("escape_bay").Found({"crew_logs", "black_box", "maintenance_shafts", "ai_terminal_7"}); }, "take alien core"},
+      {"corruption-refused",
+       [](Game& g) {
+         g.At("escape_bay").Found({"crew_logs", "black_box", "maintenance_shafts"});
+       },
+       "take alien core"},
+      {"corruption-ending",
+       [](Game& g) {
+         g.At("escape_bay").Found({"crew_logs", "black_box", "maintenance_shafts", "ai_terminal_7"});
+       },
+       "take alien core"},
   };
 
   std::map<std::string, int> covered;
@@ -156,11 +175,29 @@ TEST(RulesContract, WordsAreFoundInsideLongerWordsAndInAnyCase) {
 // rule still answers with one of its replies, and what is missing reads as not set.
 TEST(RulesContract, AStateWithoutFlagsOrLoreStillAnswers) {
   const char* rooms[] = {"cryo_bay", "corridor", "engineering", "crew_quarters", "medbay", "bridge", "escape_bay"};
-  const char* lines[] = {"take plasma torch", "use plasma torch", "use data tablet", "use encrypted keycard",
-                         "use ration pack", "use fragments", "talk to jace", "talk to selene", "talk to aura",
-                         "give black box to aura", "give plasma torch to jace", "give crew logs to selene",
-                         "solve binary", "route power to life", "answer dark matter", "find logs", "read black box",
-                         "use shuttle", "merge with aura", "stabilize reactor", "take alien core", "status", "look"};
+  const char* lines[] = {"take plasma torch",
+                         "use plasma torch",
+                         "use data tablet",
+                         "use encrypted keycard",
+                         "use ration pack",
+                         "use fragments",
+                         "talk to jace",
+                         "talk to selene",
+                         "talk to aura",
+                         "give black box to aura",
+                         "give plasma torch to jace",
+                         "give crew logs to selene",
+                         "solve binary",
+                         "route power to life",
+                         "answer dark matter",
+                         "find logs",
+                         "read black box",
+                         "use shuttle",
+                         "merge with aura",
+                         "stabilize reactor",
+                         "take alien core",
+                         "status",
+                         "look"};
   for (const char* room : rooms) {
     Game g;
     g.mGameFlags.Clear();
@@ -168,8 +205,8 @@ TEST(RulesContract, AStateWithoutFlagsOrLoreStillAnswers) {
     g.mHiddenLore.Set("crew_logs", std::string("maybe"));
     g.mRoomItems.Set("cryo_bay", true);  // not a dictionary
     g.roundTrip = false;                 // ... which the writer refuses
-    g.At(room).Hold({"plasma_torch", "data_tablet", "encrypted_keycard", "ration_pack", "keycard_fragment",
-                     "black_box", "crew_logs"});
+    g.At(room).Hold({"plasma_torch", "data_tablet", "encrypted_keycard", "ration_pack", "keycard_fragment", "black_box",
+                     "crew_logs"});
     for (const char* line : lines) {
       g.Say(line);
       EXPECT_NE(g.kind, "") << room << ": " << line;

@@ -51,14 +51,30 @@ TEST(RulesEndings, EscapeAlonePlayedThrough) {
 
 TEST(RulesEndings, EscapeWithBothCompanionsPlayedThrough) {
   Game g;
-  Play(g, {{"take plasma torch", "take"}, {"decode 1010", "cryo-solve"}, {"south", "move"},
-           {"talk to jace", "jace-first"}, {"west", "move"}, {"route power to weapons", "power-weapons"},
-           {"take toolkit", "take"}, {"east", "move"}, {"talk to jace", "jace-high"},
-           {"east", "move"}, {"take crew logs", "take"}, {"talk to selene", "selene-first"},
-           {"give crew logs to selene", "give-selene-data"}, {"give crew logs to selene", "give-selene-data"},
-           {"give crew logs to selene", "give-selene-data"}, {"west", "move"}, {"north", "move"},
-           {"take keycard fragment", "take"}, {"south", "move"}, {"west", "move"}, {"use fragments", "fragment-repair"},
-           {"east", "move"}, {"use encrypted keycard", "keycard-unlock"}, {"go bridge", "move"},
+  Play(g, {{"take plasma torch", "take"},
+           {"decode 1010", "cryo-solve"},
+           {"south", "move"},
+           {"talk to jace", "jace-first"},
+           {"west", "move"},
+           {"route power to weapons", "power-weapons"},
+           {"take toolkit", "take"},
+           {"east", "move"},
+           {"talk to jace", "jace-high"},
+           {"east", "move"},
+           {"take crew logs", "take"},
+           {"talk to selene", "selene-first"},
+           {"give crew logs to selene", "give-selene-data"},
+           {"give crew logs to selene", "give-selene-data"},
+           {"give crew logs to selene", "give-selene-data"},
+           {"west", "move"},
+           {"north", "move"},
+           {"take keycard fragment", "take"},
+           {"south", "move"},
+           {"west", "move"},
+           {"use fragments", "fragment-repair"},
+           {"east", "move"},
+           {"use encrypted keycard", "keycard-unlock"},
+           {"go bridge", "move"},
            {"go escape", "move"}});
   EXPECT_EQ(g.TrustOf("jace"), 4);
   EXPECT_EQ(g.TrustOf("selene"), 4);
@@ -69,12 +85,25 @@ TEST(RulesEndings, EscapeWithBothCompanionsPlayedThrough) {
 TEST(RulesEndings, AIAlliancePlayedThrough) {
   Game g;
   Play(g, kToTheBridge);
-  Play(g, {{"go escape", "move"}, {"merge with aura", "ai-inactive"}, {"north", "move"},
-           {"talk to aura", "aura-absent"}, {"south", "move"}, {"east", "move"},
-           {"take data tablet", "take"}, {"west", "move"}, {"south", "move"}, {"take black box", "take"},
-           {"north", "move"}, {"go bridge", "move"}, {"use data tablet", "tablet-wake"},
-           {"go escape", "move"}, {"merge with aura", "ai-distrust"}, {"north", "move"},
-           {"give black box to aura", "give-aura-box"}, {"talk to aura", "aura-high"}, {"go escape", "move"}});
+  Play(g, {{"go escape", "move"},
+           {"merge with aura", "ai-inactive"},
+           {"north", "move"},
+           {"talk to aura", "aura-absent"},
+           {"south", "move"},
+           {"east", "move"},
+           {"take data tablet", "take"},
+           {"west", "move"},
+           {"south", "move"},
+           {"take black box", "take"},
+           {"north", "move"},
+           {"go bridge", "move"},
+           {"use data tablet", "tablet-wake"},
+           {"go escape", "move"},
+           {"merge with aura", "ai-distrust"},
+           {"north", "move"},
+           {"give black box to aura", "give-aura-box"},
+           {"talk to aura", "aura-high"},
+           {"go escape", "move"}});
   EXPECT_FALSE(g.IsGameEnded());
   Play(g, {{"merge with aura", "ai-ending"}});
   EXPECT_TRUE(g.IsGameEnded());
@@ -91,25 +120,51 @@ TEST(RulesEndings, CorruptionPlayedThrough) {
   Game g;
   Play(g, {{"find maintenance shafts", "lore-shafts"}, {"find ai terminal", "lore-terminal"}});
   Play(g, kToTheBridge);
-  Play(g, {{"go escape", "move"}, {"take alien core", "corruption-refused"}, {"north", "move"},
-           {"south", "move"}, {"east", "move"}, {"take crew logs", "take"}, {"read crew logs", "lore-crew-logs"},
-           {"west", "move"}, {"go medbay", "move"}, {"discover medical", "lore-black-box"}, {"north", "move"},
-           {"go bridge", "move"}, {"go escape", "move"}, {"take core", "corruption-ending"}});
+  Play(g, {{"go escape", "move"},
+           {"take alien core", "corruption-refused"},
+           {"north", "move"},
+           {"south", "move"},
+           {"east", "move"},
+           {"take crew logs", "take"},
+           {"read crew logs", "lore-crew-logs"},
+           {"west", "move"},
+           {"go medbay", "move"},
+           {"discover medical", "lore-black-box"},
+           {"north", "move"},
+           {"go bridge", "move"},
+           {"go escape", "move"},
+           {"take core", "corruption-ending"}});
   EXPECT_TRUE(g.IsGameEnded());
   EXPECT_EQ(g.GetLoreStatus(), "Lore: 4/4 (Crew Debates, Bio-Mutations, Sabotage Evidence, Jump Conspiracy)");
 }
 
 TEST(RulesEndings, RefusalsChangeNothing) {
-  struct Case { std::function<void(Game&)> setup; const char* line; const char* kind; };
+  struct Case {
+    std::function<void(Game&)> setup;
+    const char* line;
+    const char* kind;
+  };
   const Case cases[] = {
       {[](Game& g) { g.Trust("jace", 5).Trust("selene", 5); }, "use shuttle", "escape-refused"},
-      {[](Game& g) { g.Hold({"keycard_fragment", "coolant_canister"}); }, "use the shuttle", "escape-refused"},
+      {[](Game& g) {
+         g.Hold({"keycard_fragment", "coolant_canister"});
+       },
+       "use the shuttle", "escape-refused"},
       {[](Game& g) { g.Trust("aura", 5); }, "merge with aura", "ai-inactive"},
       {[](Game& g) { g.Flag("aura_active"); }, "merge with aura", "ai-distrust"},
       {[](Game& g) { g.Flag("aura_active").Trust("aura", 0); }, "merge into AURA", "ai-distrust"},
-      {[](Game& g) { g.Hold({"plasma_torch", "encrypted_keycard"}); }, "stabilize reactor", "sacrifice-refused"},
-      {[](Game& g) { g.Found({"crew_logs", "black_box", "ai_terminal_7"}); }, "take alien core", "corruption-refused"},
-      {[](Game& g) { g.Found({"black_box", "maintenance_shafts", "ai_terminal_7"}); }, "take alien", "corruption-refused"},
+      {[](Game& g) {
+         g.Hold({"plasma_torch", "encrypted_keycard"});
+       },
+       "stabilize reactor", "sacrifice-refused"},
+      {[](Game& g) {
+         g.Found({"crew_logs", "black_box", "ai_terminal_7"});
+       },
+       "take alien core", "corruption-refused"},
+      {[](Game& g) {
+         g.Found({"black_box", "maintenance_shafts", "ai_terminal_7"});
+       },
+       "take alien", "corruption-refused"},
   };
   for (const Case& c : cases) {
     Game g;
@@ -122,9 +177,13 @@ TEST(RulesEndings, RefusalsChangeNothing) {
 }
 
 TEST(RulesEndings, EscapeCompanionsAtTheirThresholds) {
-  struct Case { std::int64_t jace; std::int64_t selene; const char* kind; };
+  struct Case {
+    std::int64_t jace;
+    std::int64_t selene;
+    const char* kind;
+  };
   const Case cases[] = {
-      {2, 2, "escape-alone"},      {3, 3, "escape-alone"},      {4, 3, "escape-with-jace"},
+      {2, 2, "escape-alone"},       {3, 3, "escape-alone"},     {4, 3, "escape-with-jace"},
       {3, 4, "escape-with-selene"}, {4, 4, "escape-with-both"}, {5, 5, "escape-with-both"},
   };
   for (const Case& c : cases) {
@@ -137,7 +196,11 @@ TEST(RulesEndings, EscapeCompanionsAtTheirThresholds) {
 }
 
 TEST(RulesEndings, EndingRequirementsAtTheirEdges) {
-  struct Case { std::function<void(Game&)> setup; const char* line; const char* kind; };
+  struct Case {
+    std::function<void(Game&)> setup;
+    const char* line;
+    const char* kind;
+  };
   const Case cases[] = {
       {[](Game& g) { g.Flag("aura_active").Trust("aura", 3); }, "merge with aura", "ai-ending"},
       {[](Game& g) { g.Hold({"coolant_canister"}); }, "stabilize the reactor", "sacrifice-ending"},

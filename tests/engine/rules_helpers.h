@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text.h"
 #include "tests/engine/probe.h"
 #include "tests/engine/round_trip.h"
-#include "engine/text.h"
 
 namespace rules {
 
@@ -48,6 +48,8 @@ struct ReplyKind {
 // reply that begins with a marker where none belongs matches no row.
 inline const std::vector<ReplyKind>& Contract() {
   using F = Form;
+  // One row per reply, as the replies read; kept unwrapped on purpose.
+  // clang-format off
   static const std::vector<ReplyKind> kRows = {
       // Base interpreter and room texts.
       {"not-understood", F::kExact, "I don't understand that command. Type 'help' for available commands.", "", kNone},
@@ -174,6 +176,7 @@ inline const std::vector<ReplyKind>& Contract() {
       {"corruption-refused", F::kExact, "You sense there are still secrets hidden aboard the Kestrova. You must uncover all the hidden lore before this path becomes available.", "", kNone},
       {"corruption-ending", F::kPassage, "🌟 CORRUPTION ENDING: With all the ship's secrets revealed,", "", kEnding},
   };
+  // clang-format on
   return kRows;
 }
 
@@ -216,16 +219,16 @@ inline std::string CheckContract(const std::string& line, const std::string& rep
     EXPECT_TRUE(text::ContainsNoCase(line, middle)) << "reply to '" << line << "' quotes '" << middle << "'";
     expected = WordsIn(middle);
   }
-  EXPECT_EQ(WordsIn(reply), expected) << "watched words of the " << row->name << " reply to '" << line
-                                      << "':\n" << reply;
+  EXPECT_EQ(WordsIn(reply), expected) << "watched words of the " << row->name << " reply to '" << line << "':\n"
+                                      << reply;
   ++Seen()[row->name];
   return row->name;
 }
 
 // A game played by typing lines; every reply is held to the contract.
 struct Game : Probe {
-  std::string last;   // the last reply
-  std::string kind;   // its row in the contract
+  std::string last;       // the last reply
+  std::string kind;       // its row in the contract
   bool roundTrip = true;  // off only for states that neither play nor a save text can bring
 
   std::string Say(const std::string& line) {

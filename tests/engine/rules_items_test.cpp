@@ -27,7 +27,11 @@ TEST(RulesTake, TheOtherFragmentNamesLeaveTheRoomWithThem) {
 }
 
 TEST(RulesTake, RefusalsQuoteTheArgumentAndChangeNothing) {
-  struct Case { const char* room; const char* line; const char* reply; };
+  struct Case {
+    const char* room;
+    const char* line;
+    const char* reply;
+  };
   const Case cases[] = {
       {"cryo_bay", "take", "Take what?"},
       {"cryo_bay", "take plasma  torch", "There's no plasma  torch here to take."},
@@ -58,7 +62,10 @@ TEST(RulesTake, MovesTheItemFromRoomToInventory) {
 }
 
 TEST(RulesUse, RefusalsChangeNothing) {
-  struct Case { const char* line; const char* reply; };
+  struct Case {
+    const char* line;
+    const char* reply;
+  };
   const Case cases[] = {
       {"use", "Use what?"},
       {"use spoon", "You don't have a spoon."},
@@ -106,11 +113,19 @@ TEST(RulesUse, KeycardRepairNeedsEngineeringAndTheToolkit) {
 }
 
 TEST(RulesUse, OneTimeChangesAreToldOnce) {
-  struct Case { const char* room; const char* item; const char* line; const char* flag; const char* first; const char* second; };
+  struct Case {
+    const char* room;
+    const char* item;
+    const char* line;
+    const char* flag;
+    const char* first;
+    const char* second;
+  };
   const Case cases[] = {
       {"cryo_bay", "plasma_torch", "use plasma torch", "cryo_puzzle_solved", "torch-cut", "torch-open"},
       {"bridge", "data_tablet", "use data tablet", "aura_active", "tablet-wake", "tablet-already"},
-      {"corridor", "encrypted_keycard", "use encrypted keycard", "bridge_puzzle_solved", "keycard-unlock", "keycard-already"},
+      {"corridor", "encrypted_keycard", "use encrypted keycard", "bridge_puzzle_solved", "keycard-unlock",
+       "keycard-already"},
   };
   for (const Case& c : cases) {
     Game g;
@@ -132,7 +147,12 @@ TEST(RulesUse, TheHatchOpenedByThePuzzleIsAlreadyOpen) {
 }
 
 TEST(RulesUse, RationPackRaisesJaceUpToTheLimit) {
-  struct Case { const char* room; std::int64_t trust; std::int64_t after; const char* kind; };
+  struct Case {
+    const char* room;
+    std::int64_t trust;
+    std::int64_t after;
+    const char* kind;
+  };
   const Case cases[] = {
       {"corridor", 0, 1, "ration-jace"},
       {"corridor", 4, 5, "ration-jace"},

@@ -4,7 +4,11 @@
 using rules::Game;
 
 TEST(RulesLore, SearchKeysFindTheirLoreAnywhere) {
-  struct Case { const char* line; const char* lore; const char* kind; };
+  struct Case {
+    const char* line;
+    const char* lore;
+    const char* kind;
+  };
   const Case cases[] = {
       {"find Crew Logs", "crew_logs", "lore-crew-logs"},
       {"find quarters", "crew_logs", "lore-crew-logs"},
@@ -53,13 +57,19 @@ TEST(RulesLore, EachEntryIsFoundOnce) {
 }
 
 TEST(RulesLore, ReadingNeedsTheItemByItsKey) {
-  struct Case { std::initializer_list<const char*> held; const char* line; const char* reply; };
+  struct Case {
+    std::initializer_list<const char*> held;
+    const char* line;
+    const char* reply;
+  };
   const Case cases[] = {
       {{}, "read crew logs", "You don't have a crew logs to read."},
       {{"crew_logs"}, "read logs", "You don't have a logs to read."},
       {{}, "read", "You don't have a  to read."},
       {{}, "read Black Box", "You don't have a Black Box to read."},
-      {{"data_tablet"}, "examine data tablet", "The data tablet contains various ship diagnostics and can interface with ship systems."},
+      {{"data_tablet"},
+       "examine data tablet",
+       "The data tablet contains various ship diagnostics and can interface with ship systems."},
       {{"plasma_torch"}, "read plasma torch", "You examine the plasma torch but find no readable text."},
       {{"keycard_fragment"}, "read fragments", "You examine the fragments but find no readable text."},
       {{"toolkit"}, "Examine TOOLKIT", "You examine the TOOLKIT but find no readable text."},

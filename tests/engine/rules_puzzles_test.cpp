@@ -4,15 +4,24 @@
 using rules::Game;
 
 TEST(RulesPuzzles, CryoBayAnswers) {
-  struct Case { const char* line; const char* kind; };
+  struct Case {
+    const char* line;
+    const char* kind;
+  };
   const Case cases[] = {
-      {"solve", "cryo-hint"},           {"decode", "cryo-hint"},
-      {"decode binary", "cryo-solve"},  {"solve BINARY", "cryo-solve"},
-      {"decode 1010", "cryo-solve"},    {"decode 10101010", "cryo-solve"},
+      {"solve", "cryo-hint"},
+      {"decode", "cryo-hint"},
+      {"decode binary", "cryo-solve"},
+      {"solve BINARY", "cryo-solve"},
+      {"decode 1010", "cryo-solve"},
+      {"decode 10101010", "cryo-solve"},
       {"Decode nonbinarypattern", "cryo-solve"},
-      {"decode 101", "cryo-hint"},      {"decode 1 0 1 0", "cryo-hint"},
-      {"answer binary", "cryo-description"}, {"route binary", "cryo-description"},
-      {"merge with aura", "cryo-description"}, {"stabilize reactor", "cryo-description"},
+      {"decode 101", "cryo-hint"},
+      {"decode 1 0 1 0", "cryo-hint"},
+      {"answer binary", "cryo-description"},
+      {"route binary", "cryo-description"},
+      {"merge with aura", "cryo-description"},
+      {"stabilize reactor", "cryo-description"},
   };
   for (const Case& c : cases) {
     Game g;
@@ -31,15 +40,24 @@ TEST(RulesPuzzles, CryoBaySolvedOpensTheHatchThenStaysSolved) {
 
   Game h;
   h.Flag("cryo_puzzle_solved");  // the torch got there first
-  struct Case { const char* line; const char* kind; };
-  for (const Case& c : {Case{"solve binary", "cryo-already"}, Case{"solve", "cryo-hint"}, Case{"answer", "cryo-description"}}) {
+  struct Case {
+    const char* line;
+    const char* kind;
+  };
+  for (const Case& c :
+       {Case{"solve binary", "cryo-already"}, Case{"solve", "cryo-hint"}, Case{"answer", "cryo-description"}}) {
     h.Say(c.line);
     EXPECT_EQ(h.kind, c.kind) << c.line;
   }
 }
 
 TEST(RulesPuzzles, PowerRoutingChoosesOnceAndShiftsTrust) {
-  struct Case { const char* line; const char* choice; std::int64_t jace; std::int64_t selene; };
+  struct Case {
+    const char* line;
+    const char* choice;
+    std::int64_t jace;
+    std::int64_t selene;
+  };
   const Case cases[] = {
       {"route power to weapons", "weapons", 4, 1},
       {"connect defense", "weapons", 4, 1},
@@ -89,12 +107,19 @@ TEST(RulesPuzzles, PowerRoutingAtTheTrustLimits) {
 }
 
 TEST(RulesPuzzles, CaptainsRiddle) {
-  struct Case { const char* line; const char* kind; };
+  struct Case {
+    const char* line;
+    const char* kind;
+  };
   const Case cases[] = {
-      {"answer Dark Matter", "riddle-solve"}, {"solve it: DARK MATTER!", "riddle-solve"},
-      {"answer darkmatter", "riddle-hint"},   {"answer dark  matter", "riddle-hint"},
-      {"answer", "riddle-hint"},              {"decode dark matter", "riddle"},
-      {"merge with aura", "riddle"},          {"stabilize reactor", "riddle"},
+      {"answer Dark Matter", "riddle-solve"},
+      {"solve it: DARK MATTER!", "riddle-solve"},
+      {"answer darkmatter", "riddle-hint"},
+      {"answer dark  matter", "riddle-hint"},
+      {"answer", "riddle-hint"},
+      {"decode dark matter", "riddle"},
+      {"merge with aura", "riddle"},
+      {"stabilize reactor", "riddle"},
   };
   for (const Case& c : cases) {
     Game g;
@@ -114,7 +139,8 @@ TEST(RulesPuzzles, CaptainsRiddle) {
 
 TEST(RulesPuzzles, NoPuzzleOutsideThePuzzleRooms) {
   for (const char* room : {"corridor", "medbay", "crew_quarters"}) {
-    for (const char* line : {"solve binary", "merge with aura", "stabilize reactor", "route power to weapons", "answer dark matter"}) {
+    for (const char* line :
+         {"solve binary", "merge with aura", "stabilize reactor", "route power to weapons", "answer dark matter"}) {
       Game g;
       g.At(room);
       g.SayUnchanged(line);

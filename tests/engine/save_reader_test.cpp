@@ -33,10 +33,10 @@ const char kHead[] = "{\"version\":\"1.0\",\"currentRoom\":\"bridge\",";
 }  // namespace
 
 TEST(SaveReader, RefusesTextsWithoutVersionOrRoom) {
-  for (std::string text : {"", "   \t\n", "{}", "{", "}", "not a save", "{\"version\":\"1.0\"}",
-                           "{\"currentRoom\":\"bridge\"}", "{\"Version\":\"1.0\",\"currentRoom\":\"bridge\"}",
-                           "{\"version\":\"1.0\",\"currentRoom\"}", "{\"version\":\"1.0\",:\"currentRoom\"}",
-                           "{\"version\":\"1.0\" \"currentRoom\":\"bridge\"}"}) {
+  for (std::string text :
+       {"", "   \t\n", "{}", "{", "}", "not a save", "{\"version\":\"1.0\"}", "{\"currentRoom\":\"bridge\"}",
+        "{\"Version\":\"1.0\",\"currentRoom\":\"bridge\"}", "{\"version\":\"1.0\",\"currentRoom\"}",
+        "{\"version\":\"1.0\",:\"currentRoom\"}", "{\"version\":\"1.0\" \"currentRoom\":\"bridge\"}"}) {
     SCOPED_TRACE(text);
     Probe g;
     EXPECT_FALSE(g.LoadGameState(text));
@@ -53,13 +53,18 @@ TEST(SaveReader, OnlyVersionAndRoomGivesDefaults) {
   EXPECT_FALSE(g.mGameEnded);
   EXPECT_TRUE(g.mPlayerInventory.Empty());
   EXPECT_EQ(Typed(g.mNPCTrust), (Pairs{{"jace", "i:2"}, {"selene", "i:2"}, {"aura", "i:2"}}));
-  EXPECT_EQ(Typed(g.mHiddenLore), (Pairs{{"crew_logs", "b:False"}, {"black_box", "b:False"},
-                                         {"maintenance_shafts", "b:False"}, {"ai_terminal_7", "b:False"}}));
+  EXPECT_EQ(Typed(g.mHiddenLore), (Pairs{{"crew_logs", "b:False"},
+                                         {"black_box", "b:False"},
+                                         {"maintenance_shafts", "b:False"},
+                                         {"ai_terminal_7", "b:False"}}));
   // Only the seven flags that setting up the rooms writes; the rest of the fresh flags are gone.
-  EXPECT_EQ(Typed(g.mGameFlags),
-            (Pairs{{"cryo_puzzle_solved", "b:False"}, {"engineering_puzzle_solved", "b:False"},
-                   {"bridge_puzzle_solved", "b:False"}, {"power_choice", "t:"}, {"met_jace", "b:False"},
-                   {"met_selene", "b:False"}, {"aura_active", "b:False"}}));
+  EXPECT_EQ(Typed(g.mGameFlags), (Pairs{{"cryo_puzzle_solved", "b:False"},
+                                        {"engineering_puzzle_solved", "b:False"},
+                                        {"bridge_puzzle_solved", "b:False"},
+                                        {"power_choice", "t:"},
+                                        {"met_jace", "b:False"},
+                                        {"met_selene", "b:False"},
+                                        {"aura_active", "b:False"}}));
   Probe fresh;
   EXPECT_TRUE(round_trip::SameEntries(fresh.mRoomItems, g.mRoomItems, "room items"));
 }
@@ -79,12 +84,16 @@ TEST(SaveReader, AbsentAndEmptyMembersDiffer) {
   ASSERT_TRUE(noRooms.LoadGameState(std::string(kHead) +
                                     "\"flagsData\":\"cryo_puzzle_solved=True|medbay_systems_cooled=True|"
                                     "engineering_accessed=True|shuttle_repaired=False\"}"));
-  EXPECT_EQ(Typed(noRooms.mGameFlags),
-            (Pairs{{"cryo_puzzle_solved", "b:False"}, {"medbay_systems_cooled", "b:True"},
-                   {"engineering_accessed", "b:True"}, {"shuttle_repaired", "b:False"},
-                   {"engineering_puzzle_solved", "b:False"}, {"bridge_puzzle_solved", "b:False"},
-                   {"power_choice", "t:"}, {"met_jace", "b:False"}, {"met_selene", "b:False"},
-                   {"aura_active", "b:False"}}));
+  EXPECT_EQ(Typed(noRooms.mGameFlags), (Pairs{{"cryo_puzzle_solved", "b:False"},
+                                              {"medbay_systems_cooled", "b:True"},
+                                              {"engineering_accessed", "b:True"},
+                                              {"shuttle_repaired", "b:False"},
+                                              {"engineering_puzzle_solved", "b:False"},
+                                              {"bridge_puzzle_solved", "b:False"},
+                                              {"power_choice", "t:"},
+                                              {"met_jace", "b:False"},
+                                              {"met_selene", "b:False"},
+                                              {"aura_active", "b:False"}}));
   EXPECT_EQ(Keys(noRooms.mRoomItems),
             (std::vector<std::string>{"cryo_bay", "engineering", "crew_quarters", "medbay", "bridge"}));
 }
@@ -95,10 +104,17 @@ TEST(SaveReader, GameEndedReading) {
     bool ended;
   };
   const Case cases[] = {
-      {",\"gameEnded\":\"True\"", true},   {",\"gameEnded\":\"tRUE\"", true}, {",\"gameEnded\":true", true},
-      {",\"gameEnded\": TRUE ", true},     {",\"gameEnded\":1", true},        {",\"gameEnded\":\"False\"", false},
-      {",\"gameEnded\":\"yes\"", false},   {",\"gameEnded\":false", false},   {",\"gameEnded\":0", false},
-      {",\"gameEnded\":{\"a\":true}", false}, {"", false},
+      {",\"gameEnded\":\"True\"", true},
+      {",\"gameEnded\":\"tRUE\"", true},
+      {",\"gameEnded\":true", true},
+      {",\"gameEnded\": TRUE ", true},
+      {",\"gameEnded\":1", true},
+      {",\"gameEnded\":\"False\"", false},
+      {",\"gameEnded\":\"yes\"", false},
+      {",\"gameEnded\":false", false},
+      {",\"gameEnded\":0", false},
+      {",\"gameEnded\":{\"a\":true}", false},
+      {"", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.member);
@@ -208,7 +224,8 @@ TEST(SaveReader, RoomItemListReading) {
 
 TEST(SaveReader, KeysKeepTheirCase) {
   Probe g;
-  ASSERT_TRUE(g.LoadGameState(std::string(kHead) + "\"inventoryData\":\"Plasma_Torch=True\",\"trustData\":\"JACE=5\"}"));
+  ASSERT_TRUE(
+      g.LoadGameState(std::string(kHead) + "\"inventoryData\":\"Plasma_Torch=True\",\"trustData\":\"JACE=5\"}"));
   EXPECT_EQ(Keys(g.mPlayerInventory), (std::vector<std::string>{"Plasma_Torch"}));
   EXPECT_EQ(Typed(g.mNPCTrust), (Pairs{{"JACE", "i:5"}}));
 }

@@ -21,13 +21,20 @@ TEST(State, FreshGame) {
   EXPECT_TRUE(g.mPlayerInventory.Empty());
   EXPECT_EQ(Entries(g.mNPCTrust), (Pairs{{"jace", "2"}, {"selene", "2"}, {"aura", "2"}}));
   EXPECT_TRUE(std::holds_alternative<std::int64_t>(*g.mNPCTrust.Find("jace")));
-  EXPECT_EQ(Entries(g.mHiddenLore), (Pairs{{"crew_logs", "False"}, {"black_box", "False"},
-                                           {"maintenance_shafts", "False"}, {"ai_terminal_7", "False"}}));
-  EXPECT_EQ(Entries(g.mGameFlags),
-            (Pairs{{"cryo_puzzle_solved", "False"}, {"engineering_puzzle_solved", "False"},
-                   {"bridge_puzzle_solved", "False"}, {"power_choice", ""}, {"met_jace", "False"},
-                   {"met_selene", "False"}, {"aura_active", "False"}, {"medbay_systems_cooled", "False"},
-                   {"engineering_accessed", "False"}, {"shuttle_repaired", "False"}}));
+  EXPECT_EQ(Entries(g.mHiddenLore), (Pairs{{"crew_logs", "False"},
+                                           {"black_box", "False"},
+                                           {"maintenance_shafts", "False"},
+                                           {"ai_terminal_7", "False"}}));
+  EXPECT_EQ(Entries(g.mGameFlags), (Pairs{{"cryo_puzzle_solved", "False"},
+                                          {"engineering_puzzle_solved", "False"},
+                                          {"bridge_puzzle_solved", "False"},
+                                          {"power_choice", ""},
+                                          {"met_jace", "False"},
+                                          {"met_selene", "False"},
+                                          {"aura_active", "False"},
+                                          {"medbay_systems_cooled", "False"},
+                                          {"engineering_accessed", "False"},
+                                          {"shuttle_repaired", "False"}}));
   EXPECT_TRUE(std::holds_alternative<std::string>(*g.mGameFlags.Find("power_choice")));
 
   std::vector<std::string> rooms;
@@ -43,7 +50,9 @@ TEST(State, FreshGame) {
 }
 
 TEST(State, TrustIsClampedAndNamesAreLowercased) {
-  struct Case { std::int64_t from, change, stored; };
+  struct Case {
+    std::int64_t from, change, stored;
+  };
   for (const Case& c : {Case{2, 1, 3}, Case{4, 2, 5}, Case{5, 1, 5}, Case{0, -1, 0}, Case{2, -1, 1},
                         Case{INT64_MAX, 1, 5}, Case{INT64_MIN, -1, 0}}) {
     Probe g;
@@ -89,7 +98,11 @@ TEST(State, IsItemInRoomAndSetGameFlag) {
   EXPECT_TRUE(g.IsItemInRoom("plasma torch", "CRYO_BAY"));
   EXPECT_FALSE(g.IsItemInRoom("toolkit", "corridor"));
   EXPECT_FALSE(g.IsItemInRoom("fragments", "cryo_bay"));
-  g.mRoomItems.Set("cryo_bay", [] { auto d = NewDictionary(); d->Set("plasma_torch", false); return d; }());
+  g.mRoomItems.Set("cryo_bay", [] {
+    auto d = NewDictionary();
+    d->Set("plasma_torch", false);
+    return d;
+  }());
   EXPECT_FALSE(g.IsItemInRoom("plasma torch", "cryo_bay"));
 
   g.SetGameFlag("Custom_Flag", std::int64_t{7});

@@ -15,7 +15,10 @@ TEST(Text, LowerAndUpperMapUnicodeAndKeepBrokenBytes) {
   EXPECT_EQ(text::Lower("LOOK Panel"), "look panel");
   EXPECT_EQ(text::Lower("ÉCLAIR ÆØÅ ΣΩ"), "éclair æøå σω");
   EXPECT_EQ(text::Lower("🚀 Go"), "🚀 go");
-  EXPECT_EQ(text::Lower(std::string("A\xFF" "B")), std::string("a\xFF" "b"));
+  EXPECT_EQ(text::Lower(std::string("A\xFF"
+                                    "B")),
+            std::string("a\xFF"
+                        "b"));
   EXPECT_EQ(text::Upper("éa"), "ÉA");
 }
 
@@ -58,12 +61,14 @@ TEST(Dictionary, ValueReadings) {
   EXPECT_FALSE(IsTrue(&nested));
   EXPECT_FALSE(IsTrue(nullptr));
 
-  struct Case { const char* text; std::optional<std::int64_t> value; };
-  for (const Case& c : {Case{"0", 0}, Case{"-7", -7}, Case{"007", 7},
-                        Case{"9223372036854775807", INT64_MAX}, Case{"-9223372036854775808", INT64_MIN},
-                        Case{"9223372036854775808", std::nullopt}, Case{"", std::nullopt},
-                        Case{"-", std::nullopt}, Case{"+1", std::nullopt}, Case{" 1", std::nullopt},
-                        Case{"1a", std::nullopt}, Case{"١", std::nullopt}}) {
+  struct Case {
+    const char* text;
+    std::optional<std::int64_t> value;
+  };
+  for (const Case& c : {Case{"0", 0}, Case{"-7", -7}, Case{"007", 7}, Case{"9223372036854775807", INT64_MAX},
+                        Case{"-9223372036854775808", INT64_MIN}, Case{"9223372036854775808", std::nullopt},
+                        Case{"", std::nullopt}, Case{"-", std::nullopt}, Case{"+1", std::nullopt},
+                        Case{" 1", std::nullopt}, Case{"1a", std::nullopt}, Case{"١", std::nullopt}}) {
     EXPECT_EQ(ParseInt64(c.text), c.value) << c.text;
   }
 }

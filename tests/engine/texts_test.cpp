@@ -1,22 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "tests/engine/probe.h"
 #include "engine/text.h"
+#include "tests/engine/probe.h"
 
 namespace {
 
 const char* const kRooms[] = {"cryo_bay", "corridor", "engineering", "crew_quarters", "medbay", "bridge", "escape_bay"};
 const char* const kOpenings[] = {
-    "The cryo bay is dimly lit with emergency lighting.",
-    "The main corridor serves as the ship's central hub.",
-    "Engineering is filled with the hum of barely functioning",
-    "The crew quarters are in disarray.",
-    "The medical bay's bio-scanners flicker intermittently.",
-    "The ship's bridge is a maze of flickering displays",
+    "The cryo bay is dimly lit with emergency lighting.",       "The main corridor serves as the ship's central hub.",
+    "Engineering is filled with the hum of barely functioning", "The crew quarters are in disarray.",
+    "The medical bay's bio-scanners flicker intermittently.",   "The ship's bridge is a maze of flickering displays",
     "The escape bay houses the ship's emergency shuttle.",
 };
 const std::string kEscapeSentence =
-    " Behind the captain's chair, you notice a sealed door marked 'ESCAPE BAY' - the ship's emergency evacuation route.";
+    " Behind the captain's chair, you notice a sealed door marked 'ESCAPE BAY' - the ship's emergency evacuation "
+    "route.";
 const std::string kOptions =
     "\n\nAvailable Options:\n"
     "- Use 'use shuttle' to attempt escape (requires repairs)\n"
@@ -25,7 +23,8 @@ const std::string kOptions =
     "- Use 'take alien core' to claim forbidden power (requires all hidden lore)";
 
 void SetAllFlags(Probe& g, bool v) {
-  for (const char* f : {"cryo_puzzle_solved", "engineering_puzzle_solved", "bridge_puzzle_solved"}) g.mGameFlags.Set(f, v);
+  for (const char* f : {"cryo_puzzle_solved", "engineering_puzzle_solved", "bridge_puzzle_solved"})
+    g.mGameFlags.Set(f, v);
 }
 
 }  // namespace
@@ -37,13 +36,15 @@ TEST(RoomTexts, OpeningsVariantsAndNoWatchedWords) {
     for (std::size_t i = 0; i < std::size(kRooms); ++i) {
       std::string d = g.GetRoomDescription(kRooms[i]);
       EXPECT_TRUE(d.starts_with(kOpenings[i])) << d;
-      for (const char* word : {"trust", "puzzle", "ending"}) EXPECT_FALSE(text::ContainsNoCase(d, word)) << kRooms[i] << ": " << word;
+      for (const char* word : {"trust", "puzzle", "ending"})
+        EXPECT_FALSE(text::ContainsNoCase(d, word)) << kRooms[i] << ": " << word;
     }
   }
   Probe g;
   EXPECT_NE(g.GetRoomDescription("cryo_bay").find("binary patterns"), std::string::npos);
   EXPECT_NE(g.GetRoomDescription("corridor").find("Bridge access is sealed"), std::string::npos);
-  EXPECT_NE(g.GetRoomDescription("engineering").find("critical power distribution choices must be made"), std::string::npos);
+  EXPECT_NE(g.GetRoomDescription("engineering").find("critical power distribution choices must be made"),
+            std::string::npos);
   EXPECT_EQ(g.GetRoomDescription("bridge").find(kEscapeSentence), std::string::npos);
   SetAllFlags(g, true);
   EXPECT_NE(g.GetRoomDescription("cryo_bay").find("exit hatch is now open"), std::string::npos);
@@ -78,7 +79,8 @@ TEST(RoomTexts, ItemListsAndUnknownRooms) {
 
   // A save text keeps the letter case of its keys; the fragments still read as fragments.
   galley->Set("Keycard_Fragment", true);
-  EXPECT_EQ(g.GetRoomDescription("galley"), "You are in an unknown location.\n\nYou can see: spoon, keycard fragments.");
+  EXPECT_EQ(g.GetRoomDescription("galley"),
+            "You are in an unknown location.\n\nYou can see: spoon, keycard fragments.");
 
   // A loaded state without its flags reads them as not set.
   g.mGameFlags.Clear();

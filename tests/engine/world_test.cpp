@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "tests/engine/probe.h"
 #include "engine/world.h"
+#include "tests/engine/probe.h"
 
 TEST(World, EverySearchWordFindsItsOwnLoreAndNoOther) {
   for (const world::LoreEntry& entry : world::Lore()) {
@@ -34,20 +34,32 @@ TEST(World, EveryNameCallsItsOwnCharacter) {
 // The status line's room name. One character is upper-cased, by the simple mapping (a ligature
 // stays one character); broken bytes pass through and do not move the first character on.
 TEST(World, RoomDisplayName) {
-  struct Case { std::string room; std::string shown; };
+  struct Case {
+    std::string room;
+    std::string shown;
+  };
   const Case cases[] = {
       {"cryo_bay", "Cryo bay"},
       {"CREW_QUARTERS", "CREW QUARTERS"},
       {"", ""},
       {"_bridge", " bridge"},
       {"élan_vital", "Élan vital"},
-      {"ǆ_x", "Ǆ x"},                        // upper case, not title case
-      {"ﬁeld", "ﬁeld"},                      // no simple upper case: not "FIeld"
+      {"ǆ_x", "Ǆ x"},                                // upper case, not title case
+      {"ﬁeld", "ﬁeld"},                              // no simple upper case: not "FIeld"
       {"\xF0\x90\x90\xA8_x", "\xF0\x90\x90\x80 x"},  // four bytes: U+10428 -> U+10400
-      {"e\xCC\x81t", "E\xCC\x81t"},          // a combining accent is a character of its own
-      {"\xC3" "a", "\xC3" "a"},              // a lead byte without its continuation
-      {"\x80" "a", "\x80" "a"},              // a stray continuation byte
-      {"\xC3\xA9\x80" "a", "\xC3\x89\x80" "a"},  // a stray continuation byte after é goes with it
+      {"e\xCC\x81t", "E\xCC\x81t"},                  // a combining accent is a character of its own
+      {"\xC3"
+       "a",
+       "\xC3"
+       "a"},  // a lead byte without its continuation
+      {"\x80"
+       "a",
+       "\x80"
+       "a"},  // a stray continuation byte
+      {"\xC3\xA9\x80"
+       "a",
+       "\xC3\x89\x80"
+       "a"},  // a stray continuation byte after é goes with it
   };
   for (const Case& c : cases) EXPECT_EQ(world::RoomDisplayName(c.room), c.shown) << c.room;
 }

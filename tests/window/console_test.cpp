@@ -75,8 +75,10 @@ TEST_F(Console, WindowCommandsNeverReachTheEngine) {
     const char* banner;
   };
   const Case banners[] = {
-      {"quicksave", "=== QUICK SAVE CREATED ==="}, {"scroll", "=== SCROLLED TO BOTTOM ==="},
-      {"BOTTOM", "=== SCROLLED TO BOTTOM ==="},    {" end ", "=== SCROLLED TO BOTTOM ==="},
+      {"quicksave", "=== QUICK SAVE CREATED ==="},
+      {"scroll", "=== SCROLLED TO BOTTOM ==="},
+      {"BOTTOM", "=== SCROLLED TO BOTTOM ==="},
+      {" end ", "=== SCROLLED TO BOTTOM ==="},
   };
   for (const Case& c : banners) {
     window->txtGameOutput()->setPlainText("before");
@@ -113,10 +115,18 @@ TEST_F(Console, TabCompletesTheFirstMatchingWordAndKeepsTheFocus) {
     const char* selected;
   };
   const Case cases[] = {
-      {"ta", "take", "ke"},        {"tal", "talk to", "k to"},   {"s", "search", "earch"},
-      {"st", "status", "atus"},    {"d", "decode", "ecode"},     {"di", "discover", "scover"},
-      {"r", "route power", "oute power"}, {"LO", "look", "ok"},  {"look", "look", ""},
-      {"talk to", "talk to", ""},  {" lo", " lo", ""},           {"x", "x", ""},
+      {"ta", "take", "ke"},
+      {"tal", "talk to", "k to"},
+      {"s", "search", "earch"},
+      {"st", "status", "atus"},
+      {"d", "decode", "ecode"},
+      {"di", "discover", "scover"},
+      {"r", "route power", "oute power"},
+      {"LO", "look", "ok"},
+      {"look", "look", ""},
+      {"talk to", "talk to", ""},
+      {" lo", " lo", ""},
+      {"x", "x", ""},
   };
   for (const Case& c : cases) {
     QLineEdit* field = window->txtCommandInput();

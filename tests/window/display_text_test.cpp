@@ -16,7 +16,8 @@ TEST(DisplayText, LongRunsGetAZeroWidthSpaceAfterEachFullStretch) {
   const QChar zws(0x200B);
   const qsizetype n = display::kLongestUnbrokenRun;
   EXPECT_EQ(display::WithLineBreaks(QString(n + 1, 'A')), QString(n, 'A') + zws + "A");
-  EXPECT_EQ(display::WithLineBreaks("go " + QString(2 * n, 'B') + " on"), "go " + QString(n, 'B') + zws + QString(n, 'B') + " on");
+  EXPECT_EQ(display::WithLineBreaks("go " + QString(2 * n, 'B') + " on"),
+            "go " + QString(n, 'B') + zws + QString(n, 'B') + " on");
   // A no-break space does not break a line, so it does not end a run.
   const QString nbsp = QString(n, 'C') + QChar(0x00A0) + "C";
   EXPECT_EQ(display::WithLineBreaks(nbsp).count(zws), 1);

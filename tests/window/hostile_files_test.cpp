@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 
 #include "tests/window/allocation_failure.h"
+#include "tests/window/window_fixture.h"
 #include "window/display_text.h"
 #include "window/text_file.h"
-#include "tests/window/window_fixture.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ TEST_F(HostileFiles, AFileLargerThanAnySaveIsRefusedBeforeItIsRead) {
   WriteFile(QuickSavePath(), save);
   Type("quickload");
   ASSERT_EQ(platform.messages.size(), 1);
-  EXPECT_TRUE(platform.messages[0].startsWith("Error loading quick save: " + tooLarge)) << platform.messages[0].toStdString();
+  EXPECT_TRUE(platform.messages[0].startsWith("Error loading quick save: " + tooLarge))
+      << platform.messages[0].toStdString();
   EXPECT_EQ(Output(), before);
 
   QTemporaryDir dir;
@@ -62,7 +63,8 @@ TEST_F(HostileFiles, AFileLargerThanAnySaveIsRefusedBeforeItIsRead) {
   EXPECT_EQ(WinMainProbe::Game(*window).get(), &game);
 
   // One byte under the limit still loads.
-  const QByteArray largest = SaveInRoom(QString(textfile::kMaxSaveBytes - (save.size() - textfile::kMaxSaveBytes) - 1, 'A'));
+  const QByteArray largest =
+      SaveInRoom(QString(textfile::kMaxSaveBytes - (save.size() - textfile::kMaxSaveBytes) - 1, 'A'));
   ASSERT_EQ(largest.size(), textfile::kMaxSaveBytes - 1);
   WriteFile(QuickSavePath(), largest);
   Type("quickload");

@@ -18,8 +18,8 @@ TEST_F(Layout, WindowSettingsAndColours) {
   const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
   EXPECT_FALSE(flags & Qt::WindowFullscreenButtonHint);
-  for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-                              Qt::WindowMaximizeButtonHint}) {
+  for (Qt::WindowType hint :
+       {Qt::WindowTitleHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint}) {
     EXPECT_TRUE(flags & hint) << hint;
   }
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0x1C, 0x1C, 0x1C));
@@ -91,16 +91,13 @@ TEST_F(Layout, EveryControlKeepsItsLockedEdgesWhenResized) {
     QRect expected;
   };
   const Case cases[] = {
-      {window->txtGameOutput(), QRect(20, 20, 960, 518)},   // all four edges: grows both ways
+      {window->txtGameOutput(), QRect(20, 20, 960, 518)},    // all four edges: grows both ways
       {window->txtCommandInput(), QRect(20, 558, 880, 30)},  // stretches, stays 30 high
       {window->btnSubmit(), QRect(910, 558, 70, 30)},        // follows the bottom right corner
       {window->lblStatus(), QRect(20, 598, 280, 20)},        // follows the bottom left corner
-      {window->lblInventory(), QRect(310, 598, 670, 38)},
-      {window->lblLoreStatus(), QRect(20, 618, 960, 20)},
-      {window->btnNewGame(), QRect(20, 648, 80, 30)},
-      {window->btnSave(), QRect(110, 648, 60, 30)},
-      {window->btnLoad(), QRect(180, 648, 60, 30)},
-      {window->btnLicense(), QRect(912, 650, 68, 30)},
+      {window->lblInventory(), QRect(310, 598, 670, 38)},   {window->lblLoreStatus(), QRect(20, 618, 960, 20)},
+      {window->btnNewGame(), QRect(20, 648, 80, 30)},       {window->btnSave(), QRect(110, 648, 60, 30)},
+      {window->btnLoad(), QRect(180, 648, 60, 30)},         {window->btnLicense(), QRect(912, 650, 68, 30)},
       {window->btnAbout(), QRect(832, 650, 68, 30)},
   };
   for (const Case& c : cases) EXPECT_EQ(c.control->geometry(), c.expected) << c.control->objectName().toStdString();
@@ -112,9 +109,9 @@ TEST_F(Layout, EveryControlKeepsItsLockedEdgesWhenResized) {
 }
 
 TEST_F(Layout, TabOrderFollowsTheIndexesAndSkipsTheOutput) {
-  const QList<QWidget*> expected = {window->txtCommandInput(), window->btnSubmit(),   window->lblStatus(),
-                                    window->lblInventory(),    window->btnNewGame(),  window->btnSave(),
-                                    window->btnLoad(),         window->btnLicense(),  window->btnAbout(),
+  const QList<QWidget*> expected = {window->txtCommandInput(), window->btnSubmit(),  window->lblStatus(),
+                                    window->lblInventory(),    window->btnNewGame(), window->btnSave(),
+                                    window->btnLoad(),         window->btnLicense(), window->btnAbout(),
                                     window->lblLoreStatus()};
   QList<QWidget*> chain;
   QWidget* w = window->txtCommandInput();

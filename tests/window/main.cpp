@@ -1,9 +1,9 @@
 // Runs the window tests on the offscreen platform, in a home folder of their own, so that no
 // quick save ever lands in the real user's folders.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -10,8 +10,8 @@ TEST_F(PlayThrough, TypedRouteToTheSacrificeEnding) {
   EXPECT_EQ(window->lblInventory()->text(), "Inventory (1): plasma torch");
   for (const char* line : {"take fragments", "use plasma torch", "south"}) Type(line);
   EXPECT_EQ(window->lblStatus()->text(), "Location: Corridor");
-  for (const char* line : {"west", "take toolkit", "use keycard fragments", "east", "use encrypted keycard",
-                           "go bridge", "go escape"}) {
+  for (const char* line :
+       {"west", "take toolkit", "use keycard fragments", "east", "use encrypted keycard", "go bridge", "go escape"}) {
     Type(line);
   }
   EXPECT_EQ(window->lblStatus()->text(), "Location: Escape bay");

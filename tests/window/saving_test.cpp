@@ -1,9 +1,9 @@
 // Saving and loading through the dialogs, and the quick save.
+#include <sys/resource.h>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 #include "tests/window/window_fixture.h"
 

@@ -1,20 +1,20 @@
 #pragma once
 // Shared pieces of the window tests: a scripted person at the dialogs, an engine with scripted
 // replies, and access to the window's game and clock.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
 #include <deque>
-#include <gtest/gtest.h>
 
 #include "platform/file_type.h"
 #include "platform/platform.h"
@@ -96,7 +96,9 @@ class WindowTest : public testing::Test {
     static const QRegularExpression stamp("\"timestamp\":\"[^\"]*\"");
     return QString::fromUtf8(saveText).replace(stamp, "\"timestamp\":\"\"").toUtf8();
   }
-  static QByteArray SaveTextOf(GameEngine& game) { return WithoutTimestamp(QByteArray::fromStdString(game.SerializeGameState())); }
+  static QByteArray SaveTextOf(GameEngine& game) {
+    return WithoutTimestamp(QByteArray::fromStdString(game.SerializeGameState()));
+  }
 
   static void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
