@@ -19,8 +19,8 @@ run: build
 
 test: build
 	bash scripts/check_layers.sh
-	JOBS=$(JOBS) bash tests/sanitize/run.sh
-	JOBS=$(JOBS) bash tests/fuzz/run.sh
+	JOBS=$(JOBS) WERROR=$(WERROR) bash tests/sanitize/run.sh
+	JOBS=$(JOBS) WERROR=$(WERROR) bash tests/fuzz/run.sh
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: setup

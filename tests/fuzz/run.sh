@@ -24,7 +24,7 @@ if ! clang++ -fsanitize=fuzzer,address,undefined "$probe_dir/probe.cpp" -o "$pro
 fi
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DVANTRELLE_GUI=OFF -DVANTRELLE_TESTS=OFF -DVANTRELLE_FUZZ=ON >/dev/null
+  -DVANTRELLE_GUI=OFF -DVANTRELLE_TESTS=OFF -DVANTRELLE_FUZZ=ON -DCMAKE_COMPILE_WARNING_AS_ERROR="${WERROR:-OFF}" >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS" --target save_reader_fuzzer
 
 # The fuzzer adds what it finds to the corpus it is given: keep the committed seeds untouched.

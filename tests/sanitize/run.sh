@@ -8,6 +8,7 @@ JOBS=${JOBS:-4}
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTRELLE_GUI=OFF -DVANTRELLE_TESTS=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR="${WERROR:-OFF}" \
   -DCMAKE_CXX_FLAGS="-O1 $sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 cd "$BUILD"
