@@ -16,7 +16,10 @@ bool BreaksHere(QChar c) {
   return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == kZeroWidthSpace || u == 0x2028 || u == 0x2029;
 }
 
-bool IsCostly(QChar c) { return c.unicode() >= kFirstCostly && c.unicode() != kZeroWidthSpace && !c.isLowSurrogate(); }
+bool IsCostly(QChar c) {
+  if (c.isMark()) return true;  // accents stack on one letter, and each is placed against the rest
+  return c.unicode() >= kFirstCostly && c.unicode() != kZeroWidthSpace && !c.isLowSurrogate();
+}
 
 // The text cut to at most `maxUnits` UTF-16 units and `maxCostly` costly characters, the ellipsis
 // that marks the cut included; never between the halves of a surrogate pair.

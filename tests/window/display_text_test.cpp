@@ -63,6 +63,9 @@ TEST(DisplayText, ABlockShowsABoundedNumberOfCostlyCharacters) {
   EXPECT_EQ(plain(cut), "Location: " + marker.repeated(n - 1) + QChar(0x2026));
   const QString symbols = display::ForOutput(QString(3 * n, QChar(0x26A1)));  // emoji inside the BMP too
   EXPECT_EQ(plain(symbols), QString(n - 1, QChar(0x26A1)) + QChar(0x2026));
+  // Accents piled on one letter count too.
+  EXPECT_EQ(plain(display::ForOutput("A" + QString(3 * n, QChar(0x0301)))),
+            "A" + QString(n - 1, QChar(0x0301)) + QChar(0x2026));
 }
 
 }  // namespace
