@@ -62,6 +62,13 @@ TEST_F(HostileFiles, AFileLargerThanAnySaveIsRefusedBeforeItIsRead) {
   EXPECT_TRUE(Output().endsWith("ERROR: Failed to load game - " + platform.messages[1].mid(20)));
   EXPECT_EQ(WinMainProbe::Game(*window).get(), &game);
 
+  // A device never ends: it is refused rather than read until the memory runs out.
+  platform.openPath = "/dev/zero";
+  QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+  ASSERT_EQ(platform.messages.size(), 3);
+  EXPECT_EQ(platform.messages[2], "Error loading game: Not a regular file");
+  platform.messages.removeLast();
+
   // One byte under the limit still loads.
   const QByteArray largest =
       SaveInRoom(QString(textfile::kMaxSaveBytes - (save.size() - textfile::kMaxSaveBytes) - 1, 'A'));
