@@ -53,38 +53,38 @@ winAbout::winAbout() {
   mPlacement = new AnchoredPlacement(this, kDesignSize);
   const QColor black(0x00, 0x00, 0x00);
 
-  mLblProgramName = new QLabel(this);
-  mLblProgramName->setObjectName(QStringLiteral("lblProgramName"));
-  SetTextColour(mLblProgramName, black);
-  mLblProgramName->setFont(SystemFont(20));
-  mLblProgramName->setFocusPolicy(Qt::TabFocus);
-  mLblProgramName->setText(QStringLiteral("Program Name"));
-  mPlacement->Add(mLblProgramName, QRect(10, 7, 212, 35), kTopLeft);
+  auto makeLabel = [this, black](const char* name, int fontSize, Qt::FocusPolicy focus, const QString& text,
+                                 QRect design) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    SetTextColour(label, black);
+    label->setFont(SystemFont(fontSize));
+    label->setFocusPolicy(focus);
+    label->setText(text);
+    mPlacement->Add(label, design, kTopLeft);
+    return label;
+  };
+  // Both buttons are default buttons, as the window is designed.
+  auto makeButton = [this](const char* name, const QString& caption, QRect design) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(SystemFont(12, true));
+    button->setDefault(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    mPlacement->Add(button, design, kTopLeft);
+    return button;
+  };
 
-  mLblVersionNumber = new QLabel(this);
-  mLblVersionNumber->setObjectName(QStringLiteral("lblVersionNumber"));
-  SetTextColour(mLblVersionNumber, black);
-  mLblVersionNumber->setFont(SystemFont(16));
-  mLblVersionNumber->setFocusPolicy(Qt::TabFocus);
-  mLblVersionNumber->setText(QStringLiteral("Version Number"));
-  mPlacement->Add(mLblVersionNumber, QRect(10, 54, 212, 27), kTopLeft);
-
-  mLblCopywrite = new QLabel(this);
-  mLblCopywrite->setObjectName(QStringLiteral("lblCopywrite"));
-  SetTextColour(mLblCopywrite, black);
-  mLblCopywrite->setFont(SystemFont(12));
+  mLblProgramName =
+      makeLabel("lblProgramName", 20, Qt::TabFocus, QStringLiteral("Program Name"), QRect(10, 7, 212, 35));
+  mLblVersionNumber =
+      makeLabel("lblVersionNumber", 16, Qt::TabFocus, QStringLiteral("Version Number"), QRect(10, 54, 212, 27));
+  mLblCopywrite =
+      makeLabel("lblCopywrite", 12, Qt::NoFocus, QStringLiteral("Copywrite Information\r"), QRect(10, 93, 212, 59));
   mLblCopywrite->setWordWrap(true);
   mLblCopywrite->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  mLblCopywrite->setFocusPolicy(Qt::NoFocus);
-  mLblCopywrite->setText(QStringLiteral("Copywrite Information\r"));
-  mPlacement->Add(mLblCopywrite, QRect(10, 93, 212, 59), kTopLeft);
 
-  mButton1 = new QPushButton(QStringLiteral("OK"), this);
-  mButton1->setObjectName(QStringLiteral("Button1"));
-  mButton1->setFont(SystemFont(12, true));
-  mButton1->setDefault(true);
-  mButton1->setFocusPolicy(Qt::StrongFocus);
-  mPlacement->Add(mButton1, QRect(81, 356, 80, 22), kTopLeft);
+  mButton1 = makeButton("Button1", QStringLiteral("OK"), QRect(81, 356, 80, 22));
   connect(mButton1, &QPushButton::clicked, this, &winAbout::Button1_Pressed);
 
   mLblLink = new QLabel(this);
@@ -105,12 +105,7 @@ winAbout::winAbout() {
   mPlacement->Add(mImgDonate, QRect(24, 239, 190, 105), kTopLeft);
   mImgDonate->installEventFilter(this);
 
-  mBtnLicense = new QPushButton(QStringLiteral("License Agreement"), this);
-  mBtnLicense->setObjectName(QStringLiteral("btnLicense"));
-  mBtnLicense->setFont(SystemFont(12, true));
-  mBtnLicense->setDefault(true);
-  mBtnLicense->setFocusPolicy(Qt::StrongFocus);
-  mPlacement->Add(mBtnLicense, QRect(52, 164, 130, 22), kTopLeft);
+  mBtnLicense = makeButton("btnLicense", QStringLiteral("License Agreement"), QRect(52, 164, 130, 22));
   connect(mBtnLicense, &QPushButton::clicked, this, &winAbout::btnLicense_Pressed);
 
   // Tab order follows the order of creation.
