@@ -5,36 +5,36 @@
 #include "engine/text.h"
 
 const Value* Dictionary::Find(std::string_view key) const {
-  auto it = index_.find(std::string(key));
-  return it == index_.end() ? nullptr : &entries_[it->second].second;
+  auto it = mIndex.find(std::string(key));
+  return it == mIndex.end() ? nullptr : &mEntries[it->second].second;
 }
 
 Value* Dictionary::Find(std::string_view key) {
-  auto it = index_.find(std::string(key));
-  return it == index_.end() ? nullptr : &entries_[it->second].second;
+  auto it = mIndex.find(std::string(key));
+  return it == mIndex.end() ? nullptr : &mEntries[it->second].second;
 }
 
 void Dictionary::Set(std::string_view key, Value value) {
-  auto [it, inserted] = index_.try_emplace(std::string(key), entries_.size());
+  auto [it, inserted] = mIndex.try_emplace(std::string(key), mEntries.size());
   if (inserted) {
-    entries_.emplace_back(std::string(key), std::move(value));
+    mEntries.emplace_back(std::string(key), std::move(value));
   } else {
-    entries_[it->second].second = std::move(value);
+    mEntries[it->second].second = std::move(value);
   }
 }
 
 void Dictionary::Remove(std::string_view key) {
-  auto it = index_.find(std::string(key));
-  if (it == index_.end()) return;
+  auto it = mIndex.find(std::string(key));
+  if (it == mIndex.end()) return;
   std::size_t pos = it->second;
-  index_.erase(it);
-  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-  for (std::size_t i = pos; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+  mIndex.erase(it);
+  mEntries.erase(mEntries.begin() + static_cast<std::ptrdiff_t>(pos));
+  for (std::size_t i = pos; i < mEntries.size(); ++i) mIndex[mEntries[i].first] = i;
 }
 
 void Dictionary::Clear() {
-  entries_.clear();
-  index_.clear();
+  mEntries.clear();
+  mIndex.clear();
 }
 
 std::optional<std::int64_t> ParseInt64(std::string_view s) {

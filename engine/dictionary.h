@@ -27,7 +27,7 @@ class Dictionary {
  public:
   using Entry = std::pair<std::string, Value>;
 
-  bool HasKey(std::string_view key) const { return index_.find(std::string(key)) != index_.end(); }
+  bool HasKey(std::string_view key) const { return mIndex.find(std::string(key)) != mIndex.end(); }
   // Null when the key is absent.
   const Value* Find(std::string_view key) const;
   Value* Find(std::string_view key);
@@ -36,14 +36,14 @@ class Dictionary {
   void Remove(std::string_view key);
   void Clear();
 
-  std::size_t Count() const { return entries_.size(); }
-  bool Empty() const { return entries_.empty(); }
-  auto begin() const { return entries_.begin(); }
-  auto end() const { return entries_.end(); }
+  std::size_t Count() const { return mEntries.size(); }
+  bool Empty() const { return mEntries.empty(); }
+  auto begin() const { return mEntries.begin(); }
+  auto end() const { return mEntries.end(); }
 
  private:
-  std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::size_t> index_;
+  std::vector<Entry> mEntries;
+  std::unordered_map<std::string, std::size_t> mIndex;
 };
 
 inline DictionaryPtr NewDictionary() { return std::make_shared<Dictionary>(); }

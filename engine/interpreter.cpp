@@ -1,45 +1,8 @@
-// The base command interpreter: verbs, movement with its two locked doors, look, search, help.
-#include <array>
-
+// The base command interpreter: verbs, movement through the rooms' exits, look, search, help.
 #include "engine/game_engine.h"
 #include "engine/replies.h"
 #include "engine/text.h"
-
-namespace {
-
-struct Exit {
-  std::string_view from;
-  std::array<std::string_view, 2> ways;  // an unused slot is empty
-  std::string_view to;
-  std::string_view lock;  // flag that must be set, or empty
-};
-
-const std::array<Exit, 12> kExits = {{
-    {"cryo_bay", {"south", "corridor"}, "corridor", "cryo_puzzle_solved"},
-    {"corridor", {"north", ""}, "cryo_bay", ""},
-    {"corridor", {"west", ""}, "engineering", ""},
-    {"corridor", {"east", ""}, "crew_quarters", ""},
-    {"corridor", {"south", ""}, "medbay", ""},
-    {"corridor", {"bridge", ""}, "bridge", "bridge_puzzle_solved"},
-    {"engineering", {"east", "corridor"}, "corridor", ""},
-    {"crew_quarters", {"west", "corridor"}, "corridor", ""},
-    {"medbay", {"north", "corridor"}, "corridor", ""},
-    {"bridge", {"south", "corridor"}, "corridor", ""},
-    {"bridge", {"escape", ""}, "escape_bay", ""},
-    {"escape_bay", {"bridge", "north"}, "bridge", ""},
-}};
-
-// Room names become the direction in which the room lies seen from the corridor.
-std::string RoomNameToWay(const std::string& way) {
-  if (way == "engineering") return "west";
-  if (way == "crew_quarters" || way == "quarters") return "east";
-  if (way == "medbay" || way == "medical") return "south";
-  if (way == "cryo_bay" || way == "cryo") return "north";
-  if (way == "escape_bay" || way == "escape") return "escape";
-  return way;
-}
-
-}  // namespace
+#include "engine/world.h"
 
 std::string GameEngine::ProcessCommand(const std::string& line) {
   std::string command = text::Lower(text::Trim(line));
@@ -92,20 +55,18 @@ std::string GameEngine::GetHelpText() {
 std::string GameEngine::ProcessMoveCommand(const std::string& direction, const std::string& target) {
   std::string way = text::Lower(direction);
   if (way == "go" && !target.empty()) way = text::Lower(target);
-  way = RoomNameToWay(way);
+  way = std::string(world::WayByName(way));
 
-  std::string room = text::Lower(mCurrentRoom);
-  for (const Exit& exit : kExits) {
-    if (exit.from != room || (way != exit.ways[0] && way != exit.ways[1]) || way.empty()) continue;
-    if (!exit.lock.empty() && !FlagIsSet(exit.lock)) {
-      return exit.from == "cryo_bay" ? "The hatch is sealed. You need to solve the binary code puzzle first."
-                                     : "The bridge is sealed. You need to use the encrypted keycard first.";
+  if (const world::Room* here = world::RoomCalled(text::Lower(mCurrentRoom))) {
+    for (const world::Exit& exit : here->exits) {
+      if (!text::IsOneOf(way, exit.ways)) continue;
+      if (!exit.lock.empty() && !FlagIsSet(exit.lock)) return std::string(exit.lockedText);
+      mCurrentRoom = std::string(exit.to);
+      std::string reply = "You move to the " + text::ReplaceAll(exit.to, "_", " ") + ".";
+      reply += text::kLineEnd;
+      reply += text::kLineEnd;
+      return reply + GetRoomDescription(mCurrentRoom);
     }
-    mCurrentRoom = std::string(exit.to);
-    std::string reply = "You move to the " + text::ReplaceAll(exit.to, "_", " ") + ".";
-    reply += text::kLineEnd;
-    reply += text::kLineEnd;
-    return reply + GetRoomDescription(mCurrentRoom);
   }
   return "You can't go that way from here.";
 }

@@ -20,10 +20,11 @@ GameLogicExtended::GameLogicExtended() {
 }
 
 void GameEngine::InitializeRooms() {
-  for (const world::RoomStart& start : world::StartingItems()) {
+  for (const world::Room& room : world::Rooms()) {
+    if (room.items.size() == 0) continue;  // no entry at all (the corridor, the escape bay)
     auto items = NewDictionary();
-    for (auto item : start.items) items->Set(item, true);
-    mRoomItems.Set(start.room, items);
+    for (auto item : room.items) items->Set(item, true);
+    mRoomItems.Set(room.key, items);
   }
   mGameFlags.Set("cryo_puzzle_solved", false);
   mGameFlags.Set("engineering_puzzle_solved", false);
