@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "engine/world.h"
 #include "tests/engine/probe.h"
 
 namespace {
@@ -15,6 +19,7 @@ struct Recorder : Probe {
   }
 };
 
+const std::string kNoWay = "You can't go that way from here.";
 const std::string kNotUnderstood = "I don't understand that command. Type 'help' for available commands.";
 const std::string kHelp =
     "Available commands:\n"
@@ -163,4 +168,53 @@ TEST(Movement, GoWithATargetUsesTheTarget) {
             "You move to the engineering.\n\n" + g.GetRoomDescription("engineering"));
   g.mCurrentRoom = "corridor";
   EXPECT_EQ(g.ProcessMoveCommand("go", ""), "You can't go that way from here.");
+}
+
+// A bare "go" or "move" names no way: in no room, with every lock shut or open, does it take an exit.
+TEST(Movement, BareGoOrMoveLeavesThePlayerWhereTheyAre) {
+  for (const world::Room& room : world::Rooms()) {
+    for (bool open : {false, true}) {
+      Probe g;
+      for (const world::Room& any : world::Rooms()) {
+        for (const world::Exit& exit : any.exits) {
+          if (!exit.lock.empty()) g.mGameFlags.Set(exit.lock, open);
+        }
+      }
+      const std::string here(room.key);
+      g.mCurrentRoom = here;
+      for (const char* line : {"go", "move", "Move ", "  GO"}) {
+        EXPECT_EQ(g.GameEngine::ProcessCommand(line), kNoWay) << here << ": " << line;
+        EXPECT_EQ(g.GetCurrentRoom(), here) << line;
+      }
+      EXPECT_EQ(g.ProcessMoveCommand("go", ""), kNoWay) << here;
+      EXPECT_EQ(g.ProcessMoveCommand("", ""), kNoWay) << here;
+      EXPECT_EQ(g.GetCurrentRoom(), here);
+    }
+  }
+}
+
+// Every exit of the world by each of its ways: while its lock is not set it answers with its own
+// reply and the player stays; once set, the player goes through.
+TEST(Movement, EveryExitByEachOfItsWays) {
+  for (const world::Room& room : world::Rooms()) {
+    for (const world::Exit& exit : room.exits) {
+      for (auto way : exit.ways) {
+        const std::string line = "go " + std::string(way);
+        Probe g;
+        g.mCurrentRoom = room.key;
+        if (!exit.lock.empty()) {
+          g.mGameFlags.Set(exit.lock, false);
+          EXPECT_EQ(g.GameEngine::ProcessCommand(line), exit.lockedText) << room.key << ": " << line;
+          EXPECT_EQ(g.GetCurrentRoom(), room.key);
+          g.mGameFlags.Set(exit.lock, true);
+        }
+        std::string name(exit.to);
+        std::replace(name.begin(), name.end(), '_', ' ');
+        EXPECT_EQ(g.GameEngine::ProcessCommand(line),
+                  "You move to the " + name + ".\n\n" + g.GetRoomDescription(std::string(exit.to)))
+            << room.key << ": " << line;
+        EXPECT_EQ(g.GetCurrentRoom(), exit.to);
+      }
+    }
+  }
 }

@@ -15,23 +15,64 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/item_key.h"
+#include "engine/world.h"
 #include "tests/engine/probe.h"
 #include "tests/engine/round_trip.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kRooms = {"cryo_bay", "corridor", "engineering", "crew_quarters",
-                                                    "medbay",   "bridge",   "escape_bay"};
-constexpr std::array<std::string_view, 3> kCharacters = {"jace", "selene", "aura"};
-
 template <std::size_t N>
 using Words = std::array<std::string_view, N>;
 
+// Words taken from the world, each once, in the world's order. The lists are made on first use:
+// the world's tables are not yet set up while this file's own constants are.
+struct WordList : std::vector<std::string> {
+  void Add(std::string_view word) {
+    if (std::find(begin(), end(), word) == end()) emplace_back(word);
+  }
+};
+
+// Every room as the player may call it: its key, its key with blanks (which no rule knows) and its names.
+const WordList& Places() {
+  static const WordList list = [] {
+    WordList places;
+    for (const world::Room& room : world::Rooms()) {
+      places.Add(items::DisplayName(room.key));
+      places.Add(room.key);
+      for (auto name : room.names) places.Add(name);
+    }
+    return places;
+  }();
+  return list;
+}
+// Every character by each of their names, and names that call no one.
+const WordList& Names() {
+  static const WordList list = [] {
+    WordList names;
+    for (const world::Character& who : world::Characters()) {
+      for (auto name : who.names) names.Add(name);
+    }
+    for (auto nobody : {"jace thorn", "nobody", ""}) names.Add(nobody);
+    return names;
+  }();
+  return list;
+}
+// Every place of hidden lore by each search word and by its key, with blanks ("ai terminal 7" finds nothing).
+const WordList& LorePlaces() {
+  static const WordList list = [] {
+    WordList places;
+    for (const world::LoreEntry& entry : world::Lore()) {
+      for (auto word : entry.searchWords) places.Add(items::DisplayName(word));
+      places.Add(items::DisplayName(entry.key));
+    }
+    return places;
+  }();
+  return list;
+}
+
 constexpr Words<12> kDirections = {"north",    "south",    "east",    "west",    "exit",       "leave",
                                    "go north", "go south", "go east", "go west", "move south", "go bridge"};
-constexpr Words<14> kPlaces = {"cryo bay",      "cryo_bay", "cryo",          "corridor",  "engineering",
-                               "crew quarters", "quarters", "crew_quarters", "medbay",    "medical",
-                               "bridge",        "escape",   "escape_bay",    "escape bay"};
 constexpr Words<17> kItems = {"plasma torch",
                               "keycard fragment",
                               "keycard fragments",
@@ -49,13 +90,9 @@ constexpr Words<17> kItems = {"plasma torch",
                               "reactor",
                               "aura",
                               "spoon"};
-constexpr Words<8> kNames = {"jace", "thorn", "selene", "varrin", "aura", "jace thorn", "nobody", ""};
 constexpr Words<12> kAnswers = {"binary",  "1010",   "10101010", "101",         "life support", "life",
                                 "weapons", "weapon", "defense",  "dark matter", "darkmatter",   "power to wildlife"};
 constexpr Words<8> kPuzzleVerbs = {"solve", "decode", "answer", "route", "power", "connect", "merge", "stabilize"};
-constexpr Words<15> kLorePlaces = {"crew logs",          "logs",     "quarters", "medbay",      "black box",
-                                   "maintenance shafts", "shafts",   "shaft",    "maintenance", "ai terminal",
-                                   "terminal 7",         "terminal", "ai",       "conspiracy",  "ai terminal 7"};
 constexpr Words<13> kAlone = {"look",   "l",    "inventory", "inv",  "i",    "help", "status",
                               "search", "talk", "give",      "read", "find", "n"};
 constexpr Words<10> kEndings = {"use shuttle",   "use the shuttlecraft", "merge with aura",
@@ -118,9 +155,9 @@ class CommandGenerator {
 
   std::uint64_t Below(std::uint64_t n) { return rng_() % n; }
   bool Chance(int percent) { return Below(100) < static_cast<std::uint64_t>(percent); }
-  template <std::size_t N>
-  std::string_view Pick(const Words<N>& words) {
-    return words[Below(N)];
+  template <class List>
+  std::string_view Pick(const List& words) {
+    return words[Below(std::size(words))];
   }
 
  private:
@@ -131,13 +168,13 @@ class CommandGenerator {
       return std::string(verb) + " " + std::string(rest);
     };
     if (kind < 22) return std::string(Pick(kDirections));
-    if (kind < 30) return with(Chance(50) ? "go" : "move", Pick(kPlaces));
+    if (kind < 30) return with(Chance(50) ? "go" : "move", Pick(Places()));
     if (kind < 40) return with(Chance(80) ? "take" : (Chance(50) ? "get" : "pick up"), Pick(kItems));
     if (kind < 52) return with("use", Pick(kItems));
-    if (kind < 57) return with(Chance(50) ? "talk to" : "talk", Pick(kNames));
-    if (kind < 63) return "give " + std::string(Pick(kItems)) + " to " + std::string(Pick(kNames));
+    if (kind < 57) return with(Chance(50) ? "talk to" : "talk", Pick(Names()));
+    if (kind < 63) return "give " + std::string(Pick(kItems)) + " to " + std::string(Pick(Names()));
     if (kind < 70) return with(Pick(kPuzzleVerbs), Pick(kAnswers));
-    if (kind < 75) return with(Chance(50) ? "find" : "discover", Pick(kLorePlaces));
+    if (kind < 75) return with(Chance(50) ? "find" : "discover", Pick(LorePlaces()));
     if (kind < 79) return with(Chance(50) ? "read" : "examine", Pick(kItems));
     if (kind < 84) return std::string(Pick(kEndings));
     if (kind < 90) return std::string(Pick(kAlone));
@@ -233,13 +270,12 @@ TEST_P(RandomPlay, TrustStaysInRangeAndEveryStateSurvivesTheSaveText) {
     ASSERT_NO_THROW(reply = game->ProcessCommand(line)) << context();
     if (reply.rfind("🌟 ", 0) == 0) ++endingsReached;
 
-    for (auto who : kCharacters) {
-      const std::int64_t trust = game->GetNPCTrust(std::string(who));
-      ASSERT_GE(trust, 0) << who << "\n" << context();
-      ASSERT_LE(trust, 5) << who << "\n" << context();
+    for (const world::Character& who : world::Characters()) {
+      const std::int64_t trust = game->GetNPCTrust(std::string(who.key));
+      ASSERT_GE(trust, 0) << who.key << "\n" << context();
+      ASSERT_LE(trust, 5) << who.key << "\n" << context();
     }
-    ASSERT_NE(std::find(kRooms.begin(), kRooms.end(), game->mCurrentRoom), kRooms.end()) << game->mCurrentRoom << "\n"
-                                                                                         << context();
+    ASSERT_NE(world::RoomCalled(game->mCurrentRoom), nullptr) << game->mCurrentRoom << "\n" << context();
     ASSERT_TRUE(game->mGameEnded || !endedBefore) << "an ended game came back to life\n" << context();
     roomsVisited.insert(game->mCurrentRoom);
 
@@ -264,7 +300,7 @@ TEST_P(RandomPlay, TrustStaysInRangeAndEveryStateSurvivesTheSaveText) {
 
   // The stream must really play the game, or the checks above prove little: every seed goes
   // through the whole ship and reaches an ending.
-  EXPECT_EQ(roomsVisited.size(), kRooms.size()) << "seed " << GetParam() << " saw too little of the ship";
+  EXPECT_EQ(roomsVisited.size(), world::Rooms().size()) << "seed " << GetParam() << " saw too little of the ship";
   EXPECT_GT(endingsReached, 0) << "seed " << GetParam() << " reached no ending";
 }
 

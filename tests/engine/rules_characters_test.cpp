@@ -1,4 +1,5 @@
 // Talking to the characters and giving them items.
+#include "engine/world.h"
 #include "tests/engine/rules_helpers.h"
 
 using rules::Game;
@@ -86,15 +87,16 @@ TEST(RulesTalk, NamesAndPlacesThatDoNotAnswer) {
 
 TEST(RulesTalk, TalkingNeverChangesTrust) {
   Game g;
-  g.At("corridor");
-  for (int i = 0; i < 5; ++i) g.Say("talk to jace");
-  g.At("crew_quarters");
-  for (int i = 0; i < 5; ++i) g.Say("talk to selene");
-  g.At("bridge").Flag("aura_active");
-  for (int i = 0; i < 5; ++i) g.Say("talk to aura");
-  EXPECT_EQ(g.TrustOf("jace"), 2);
-  EXPECT_EQ(g.TrustOf("selene"), 2);
-  EXPECT_EQ(g.TrustOf("aura"), 2);
+  g.Flag("aura_active");
+  for (const world::Room& room : world::Rooms()) {
+    g.At(std::string(room.key));
+    for (const world::Character& who : world::Characters()) {
+      for (int i = 0; i < 3; ++i) g.Say("talk to " + std::string(who.key));
+    }
+  }
+  for (const world::Character& who : world::Characters()) {
+    EXPECT_EQ(g.GetNPCTrust(std::string(who.key)), who.startingTrust) << who.key;
+  }
 }
 
 TEST(RulesGive, FormatAndRefusalsChangeNothing) {

@@ -2,6 +2,7 @@
 // typed line in a situation, and comes out with its marker and its watched words.
 #include <functional>
 
+#include "engine/world.h"
 #include "tests/engine/rules_helpers.h"
 
 using rules::Game;
@@ -174,7 +175,6 @@ TEST(RulesContract, WordsAreFoundInsideLongerWordsAndInAnyCase) {
 // A loaded state may lack flags, lore, trust and room dictionaries, or hold odd values: every
 // rule still answers with one of its replies, and what is missing reads as not set.
 TEST(RulesContract, AStateWithoutFlagsOrLoreStillAnswers) {
-  const char* rooms[] = {"cryo_bay", "corridor", "engineering", "crew_quarters", "medbay", "bridge", "escape_bay"};
   const char* lines[] = {"take plasma torch",
                          "use plasma torch",
                          "use data tablet",
@@ -198,18 +198,19 @@ TEST(RulesContract, AStateWithoutFlagsOrLoreStillAnswers) {
                          "take alien core",
                          "status",
                          "look"};
-  for (const char* room : rooms) {
+  for (const world::Room& room : world::Rooms()) {
     Game g;
     g.mGameFlags.Clear();
     g.mNPCTrust.Clear();
     g.mHiddenLore.Set("crew_logs", std::string("maybe"));
     g.mRoomItems.Set("cryo_bay", true);  // not a dictionary
     g.roundTrip = false;                 // ... which the writer refuses
-    g.At(room).Hold({"plasma_torch", "data_tablet", "encrypted_keycard", "ration_pack", "keycard_fragment", "black_box",
-                     "crew_logs"});
+    g.At(std::string(room.key))
+        .Hold({"plasma_torch", "data_tablet", "encrypted_keycard", "ration_pack", "keycard_fragment", "black_box",
+               "crew_logs"});
     for (const char* line : lines) {
       g.Say(line);
-      EXPECT_NE(g.kind, "") << room << ": " << line;
+      EXPECT_NE(g.kind, "") << room.key << ": " << line;
     }
   }
   Game g;

@@ -1,4 +1,5 @@
 // Taking and using items.
+#include "engine/world.h"
 #include "tests/engine/rules_helpers.h"
 
 using rules::Game;
@@ -81,13 +82,13 @@ TEST(RulesUse, RefusalsChangeNothing) {
 }
 
 TEST(RulesUse, CoolantAndToolkitChangeNoStateAnywhere) {
-  for (const char* room : {"cryo_bay", "corridor", "engineering", "crew_quarters", "medbay", "bridge", "escape_bay"}) {
+  for (const world::Room& room : world::Rooms()) {
     Game g;
-    g.At(room).Hold({"coolant_canister", "toolkit"});
+    g.At(std::string(room.key)).Hold({"coolant_canister", "toolkit"});
     const std::string before = g.Snapshot();
     g.Say("use coolant canister");
     g.Say("use toolkit");
-    EXPECT_EQ(g.Snapshot(), before) << room;
+    EXPECT_EQ(g.Snapshot(), before) << room.key;
   }
 }
 

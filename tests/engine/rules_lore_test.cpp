@@ -1,4 +1,5 @@
 // Hidden lore: the search words and reading.
+#include "engine/world.h"
 #include "tests/engine/rules_helpers.h"
 
 using rules::Game;
@@ -27,11 +28,11 @@ TEST(RulesLore, SearchKeysFindTheirLoreAnywhere) {
       {"find conspiracy", "ai_terminal_7", "lore-terminal"},
   };
   for (const Case& c : cases) {
-    for (const char* room : {"cryo_bay", "escape_bay"}) {
+    for (const world::Room& room : world::Rooms()) {
       Game g;
-      g.At(room);
+      g.At(std::string(room.key));
       g.Say(c.line);
-      EXPECT_EQ(g.kind, c.kind) << c.line;
+      EXPECT_EQ(g.kind, c.kind) << room.key << ": " << c.line;
       EXPECT_TRUE(g.LoreOn(c.lore)) << c.line;
       EXPECT_EQ(g.GetInventoryCount(), 0);
     }

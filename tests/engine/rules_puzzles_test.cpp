@@ -1,4 +1,9 @@
 // The room puzzles: verb, answer, already solved, solve, in that order.
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "engine/world.h"
 #include "tests/engine/rules_helpers.h"
 
 using rules::Game;
@@ -138,13 +143,15 @@ TEST(RulesPuzzles, CaptainsRiddle) {
 }
 
 TEST(RulesPuzzles, NoPuzzleOutsideThePuzzleRooms) {
-  for (const char* room : {"corridor", "medbay", "crew_quarters"}) {
+  const std::string_view puzzleRooms[] = {"cryo_bay", "engineering", "bridge", "escape_bay"};
+  for (const world::Room& room : world::Rooms()) {
+    if (std::find(std::begin(puzzleRooms), std::end(puzzleRooms), room.key) != std::end(puzzleRooms)) continue;
     for (const char* line :
          {"solve binary", "merge with aura", "stabilize reactor", "route power to weapons", "answer dark matter"}) {
       Game g;
-      g.At(room);
+      g.At(std::string(room.key));
       g.SayUnchanged(line);
-      EXPECT_EQ(g.kind, "not-understood") << room << ": " << line;
+      EXPECT_EQ(g.kind, "not-understood") << room.key << ": " << line;
     }
   }
 }

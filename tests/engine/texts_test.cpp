@@ -1,17 +1,33 @@
 #include <gtest/gtest.h>
 
 #include "engine/text.h"
+#include "engine/world.h"
 #include "tests/engine/probe.h"
 
 namespace {
 
-const char* const kRooms[] = {"cryo_bay", "corridor", "engineering", "crew_quarters", "medbay", "bridge", "escape_bay"};
-const char* const kOpenings[] = {
-    "The cryo bay is dimly lit with emergency lighting.",       "The main corridor serves as the ship's central hub.",
-    "Engineering is filled with the hum of barely functioning", "The crew quarters are in disarray.",
-    "The medical bay's bio-scanners flicker intermittently.",   "The ship's bridge is a maze of flickering displays",
-    "The escape bay houses the ship's emergency shuttle.",
+// The opening of each room's text, as the game window and the player know it.
+struct Opening {
+  const char* room;
+  const char* text;
 };
+const Opening kOpenings[] = {
+    {"cryo_bay", "The cryo bay is dimly lit with emergency lighting."},
+    {"corridor", "The main corridor serves as the ship's central hub."},
+    {"engineering", "Engineering is filled with the hum of barely functioning"},
+    {"crew_quarters", "The crew quarters are in disarray."},
+    {"medbay", "The medical bay's bio-scanners flicker intermittently."},
+    {"bridge", "The ship's bridge is a maze of flickering displays"},
+    {"escape_bay", "The escape bay houses the ship's emergency shuttle."},
+};
+
+const char* OpeningOf(std::string_view room) {
+  for (const Opening& o : kOpenings) {
+    if (room == o.room) return o.text;
+  }
+  return nullptr;
+}
+
 const std::string kEscapeSentence =
     " Behind the captain's chair, you notice a sealed door marked 'ESCAPE BAY' - the ship's emergency evacuation "
     "route.";
@@ -22,22 +38,29 @@ const std::string kOptions =
     "- Use 'stabilize reactor' to sacrifice yourself and seal the anomaly\n"
     "- Use 'take alien core' to claim forbidden power (requires all hidden lore)";
 
+// Every flag that picks a passage of a room's text.
 void SetAllFlags(Probe& g, bool v) {
-  for (const char* f : {"cryo_puzzle_solved", "engineering_puzzle_solved", "bridge_puzzle_solved"})
-    g.mGameFlags.Set(f, v);
+  for (const world::Room& room : world::Rooms()) {
+    for (const world::Passage& passage : room.description) {
+      if (!passage.flag.empty()) g.mGameFlags.Set(passage.flag, v);
+    }
+  }
 }
 
 }  // namespace
 
 TEST(RoomTexts, OpeningsVariantsAndNoWatchedWords) {
+  EXPECT_EQ(world::Rooms().size(), std::size(kOpenings));
   for (bool flags : {false, true}) {
     Probe g;
     SetAllFlags(g, flags);
-    for (std::size_t i = 0; i < std::size(kRooms); ++i) {
-      std::string d = g.GetRoomDescription(kRooms[i]);
-      EXPECT_TRUE(d.starts_with(kOpenings[i])) << d;
+    for (const world::Room& room : world::Rooms()) {
+      const char* opening = OpeningOf(room.key);
+      ASSERT_NE(opening, nullptr) << room.key << " has no opening here";
+      std::string d = g.GetRoomDescription(std::string(room.key));
+      EXPECT_TRUE(d.starts_with(opening)) << d;
       for (const char* word : {"trust", "puzzle", "ending"})
-        EXPECT_FALSE(text::ContainsNoCase(d, word)) << kRooms[i] << ": " << word;
+        EXPECT_FALSE(text::ContainsNoCase(d, word)) << room.key << ": " << word;
     }
   }
   Probe g;

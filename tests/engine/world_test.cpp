@@ -2,7 +2,9 @@
 // later entry unreachable by it.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/world.h"
 #include "tests/engine/probe.h"
@@ -29,6 +31,62 @@ TEST(World, EveryNameCallsItsOwnCharacter) {
   }
   EXPECT_EQ(world::CharacterCalled("Jace"), nullptr);  // the caller lowercases
   EXPECT_EQ(world::CharacterCalled(""), nullptr);
+}
+
+// Every exit can be taken: it leads to a room, has a way, and no earlier exit of its room takes
+// that way first, nor reads it as a room's name; a lock has its reply. No word names two rooms.
+TEST(World, EveryExitLeadsToARoomByAWayOfItsOwn) {
+  std::set<std::string_view> keys;
+  for (const world::Room& room : world::Rooms()) EXPECT_TRUE(keys.insert(room.key).second) << room.key;
+
+  std::set<std::string_view> names;
+  for (const world::Room& room : world::Rooms()) {
+    for (auto name : room.names) EXPECT_TRUE(names.insert(name).second) << name << " names two rooms";
+  }
+  for (const world::Room& room : world::Rooms()) {
+    std::set<std::string_view> ways;
+    for (const world::Exit& exit : room.exits) {
+      EXPECT_NE(world::RoomCalled(exit.to), nullptr) << room.key << " -> " << exit.to;
+      EXPECT_NE(exit.ways.size(), 0u) << room.key << " -> " << exit.to;
+      for (auto way : exit.ways) {
+        EXPECT_FALSE(way.empty()) << room.key << " -> " << exit.to << ": a bare go would take it";
+        EXPECT_TRUE(ways.insert(way).second) << room.key << ": " << way << " is taken by an earlier exit";
+        EXPECT_EQ(world::WayByName(way), way) << room.key << ": " << way << " is read as another way first";
+      }
+      EXPECT_EQ(exit.lock.empty(), exit.lockedText.empty()) << room.key << " -> " << exit.to;
+    }
+  }
+}
+
+// With every lock open, every room can be reached from the start; a room's names lead into it.
+TEST(World, EveryRoomCanBeReachedAndItsNamesLeadIntoIt) {
+  const std::string start = Probe().GetCurrentRoom();
+  std::set<std::string_view> reached = {start};
+  std::vector<std::string_view> toVisit = {start};
+  while (!toVisit.empty()) {
+    const world::Room* room = world::RoomCalled(toVisit.back());
+    toVisit.pop_back();
+    ASSERT_NE(room, nullptr);
+    for (const world::Exit& exit : room->exits) {
+      if (reached.insert(exit.to).second) toVisit.push_back(exit.to);
+    }
+  }
+  for (const world::Room& room : world::Rooms()) {
+    EXPECT_EQ(reached.count(room.key), 1u) << room.key << " cannot be reached";
+    for (auto name : room.names) {
+      std::string_view way = world::WayByName(name);
+      bool leadsIn = false;
+      for (const world::Room& from : world::Rooms()) {
+        for (const world::Exit& exit : from.exits) {
+          for (auto w : exit.ways) leadsIn = leadsIn || (w == way && exit.to == room.key);
+        }
+      }
+      EXPECT_TRUE(leadsIn) << name << " is read as " << way << ", which leads nowhere near " << room.key;
+    }
+  }
+  EXPECT_EQ(world::WayByName("up"), "up");
+  EXPECT_EQ(world::WayByName("crew quarters"), "crew quarters");
+  EXPECT_EQ(world::RoomCalled("Cryo_Bay"), nullptr);  // the caller lowercases
 }
 
 // The status line's room name. One character is upper-cased, by the simple mapping (a ligature
