@@ -31,13 +31,6 @@ TEST(RulesContract, EveryListedReplyHasItsMarkerAndWords) {
       {"search", Nothing, "search pending crates"},
       {"help", Nothing, "help"},
       {"status", Nothing, "status"},
-      {"room-cryo", Nothing, "look"},
-      {"room-corridor", [](Game& g) { g.At("corridor"); }, "look"},
-      {"room-engineering", [](Game& g) { g.At("engineering"); }, "look"},
-      {"room-quarters", [](Game& g) { g.At("crew_quarters"); }, "look"},
-      {"room-medbay", [](Game& g) { g.At("medbay"); }, "look"},
-      {"room-bridge", [](Game& g) { g.At("bridge"); }, "look"},
-      {"room-escape", [](Game& g) { g.At("escape_bay"); }, "look"},
 
       {"take-what", Nothing, "take"},
       {"take-none", Nothing, "take puzzle box"},
@@ -159,6 +152,14 @@ TEST(RulesContract, EveryListedReplyHasItsMarkerAndWords) {
     g.Say(c.line);
     EXPECT_EQ(g.kind, c.row) << c.line << " gave:\n" << g.last;
     ++covered[c.row];
+  }
+  // Each room's text has a row of its own (which room has which, the room texts' test shows).
+  for (const world::Room& room : world::Rooms()) {
+    Game g;
+    g.At(std::string(room.key));
+    g.Say("look");
+    EXPECT_TRUE(g.kind.starts_with("room-")) << room.key << " gave:\n" << g.last;
+    ++covered[g.kind];
   }
   // Every row of the contract is shown here, once.
   for (const auto& row : rules::Contract()) EXPECT_EQ(covered[row.name], 1) << row.name;

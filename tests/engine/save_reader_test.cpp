@@ -94,8 +94,7 @@ TEST(SaveReader, AbsentAndEmptyMembersDiffer) {
                                               {"met_jace", "b:False"},
                                               {"met_selene", "b:False"},
                                               {"aura_active", "b:False"}}));
-  EXPECT_EQ(Keys(noRooms.mRoomItems),
-            (std::vector<std::string>{"cryo_bay", "engineering", "crew_quarters", "medbay", "bridge"}));
+  EXPECT_EQ(Keys(noRooms.mRoomItems), Keys(Probe().mRoomItems));  // as in a new game
 }
 
 TEST(SaveReader, GameEndedReading) {
