@@ -81,7 +81,7 @@ TEST(World, EveryRoomCanBeReachedAndItsNamesLeadIntoIt) {
           for (auto w : exit.ways) leadsIn = leadsIn || (w == way && exit.to == room.key);
         }
       }
-      EXPECT_TRUE(leadsIn) << name << " is read as " << way << ", which leads nowhere near " << room.key;
+      EXPECT_TRUE(leadsIn) << name << " is read as " << way << ", which does not lead into " << room.key;
     }
   }
   EXPECT_EQ(world::WayByName("up"), "up");
