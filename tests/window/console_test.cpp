@@ -108,6 +108,39 @@ TEST_F(Console, WindowCommandsNeverReachTheEngine) {
   EXPECT_TRUE(Output().endsWith("> save game\n\nNothing happens."));
 }
 
+// Typed as the keyboard types: each key goes to whichever control of the window holds the focus.
+void TypeAtKeyboard(winMain& window, const QString& line) {
+  for (QChar c : line) QTest::keyClick(window.windowHandle(), c.toLatin1());
+  QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+}
+
+TEST_F(Console, ClickingAButtonLeavesTheKeyboardInTheCommandField) {
+  ScriptedGame& game = Script();
+  // Every dialog is cancelled, so no button prints anything that would hand the focus back.
+  platform.savePath.clear();
+  platform.openPath.clear();
+  platform.confirmAnswer = false;
+  QPushButton* const buttons[] = {window->btnSubmit(), window->btnNewGame(), window->btnSave(),
+                                  window->btnLoad(),   window->btnLicense(), window->btnAbout()};
+  for (QPushButton* button : buttons) {
+    const std::string name = button->objectName().toStdString();
+    window->txtCommandInput()->setFocus();
+    QTest::mouseClick(button, Qt::LeftButton);
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+      if (other != window) other->hide();  // the about or licence window, dismissed
+    }
+    EXPECT_EQ(window->focusWidget(), window->txtCommandInput()) << name;
+
+    game.linesReceived.clear();
+    TypeAtKeyboard(*window, "look");
+    EXPECT_EQ(game.linesReceived, std::vector<std::string>{"look"}) << name;
+    EXPECT_TRUE(Output().endsWith("> look\n\nNothing happens.")) << name;
+  }
+  EXPECT_EQ(platform.saveQuestions.size(), 1u);
+  EXPECT_EQ(platform.openQuestions.size(), 1u);
+  EXPECT_EQ(platform.confirmations.size(), 1u);
+}
+
 TEST_F(Console, TabCompletesTheFirstMatchingWordAndKeepsTheFocus) {
   struct Case {
     const char* typed;
