@@ -108,6 +108,41 @@ TEST_F(Console, WindowCommandsNeverReachTheEngine) {
   EXPECT_TRUE(Output().endsWith("> save game\n\nNothing happens."));
 }
 
+TEST_F(Console, WindowCommandsIgnoreLetterCaseAsTheEngineDoes) {
+  ScriptedGame& game = Script();
+  struct Case {
+    const char* line;
+    const char* banner;  // null: no window command, the line goes to the engine
+  };
+  const Case cases[] = {
+      {"QU\u0130CKSAVE", "=== QUICK SAVE CREATED ==="},   // capital I with dot above lowers to "i"
+      {"QUIC\u212ASAVE", "=== QUICK SAVE CREATED ==="},   // the Kelvin sign lowers to "k"
+      {"qu\u0131cksave", nullptr},                        // dotless i is no "i"
+      {"\uFF33\uFF23\uFF32\uFF2F\uFF2C\uFF2C", nullptr},  // full-width letters are other letters
+      {"B\u00D6TTOM", nullptr},
+      {"BOTTOM", "=== SCROLLED TO BOTTOM ==="},
+  };
+  for (const Case& c : cases) {
+    const QString line = QString::fromUtf8(c.line);
+    window->txtGameOutput()->setPlainText("before");
+    game.linesReceived.clear();
+    window->txtCommandInput()->setText(line);
+    QTest::keyClick(window->txtCommandInput(), Qt::Key_Return);
+    if (c.banner) {
+      EXPECT_EQ(Output().toStdString(), std::string("before\n\n") + c.banner) << c.line;
+      EXPECT_TRUE(game.linesReceived.empty()) << c.line;
+    } else {
+      EXPECT_EQ(game.linesReceived, std::vector<std::string>{c.line}) << c.line;
+    }
+  }
+
+  // Completion lowers the typed text the same way: the completed tail starts after its 2 characters.
+  window->txtCommandInput()->setText(QString::fromUtf8("\u0130N"));
+  QTest::keyClick(window->txtCommandInput(), Qt::Key_Tab);
+  EXPECT_EQ(window->txtCommandInput()->text().toStdString(), "inventory");
+  EXPECT_EQ(window->txtCommandInput()->selectedText().toStdString(), "ventory");
+}
+
 // Typed as the keyboard types: each key goes to whichever control of the window holds the focus.
 void TypeAtKeyboard(winMain& window, const QString& line) {
   for (QChar c : line) QTest::keyClick(window.windowHandle(), c.toLatin1());
@@ -203,6 +238,8 @@ TEST_F(Console, TrustMarkerIsAddedOnceAndTrustRepliesAreQuickSaved) {
       {"\U0001F4A5 Lt. Jace Thorn: 'Thanks, I needed that.' Trust Increased.",
        kBoom + "Lt. Jace Thorn: 'Thanks, I needed that.' Trust Increased.", true},
       {"AURA's TRUST DECREASED.", kBoom + "AURA's TRUST DECREASED.", true},
+      // Letter case folded as the engine folds it: the capital I with dot above is an "i".
+      {"Jace's TRUST \u0130NCREASED.", kBoom + QString::fromUtf8("Jace's TRUST \u0130NCREASED."), true},
       {"You examine the trust more closely.", "You examine the trust more closely.", true},
       {"The puzzle hums.", "The puzzle hums.", true},
       {"Pending repairs.", "Pending repairs.", true},  // "ending" inside a longer word counts
