@@ -108,6 +108,25 @@ TEST_F(Console, WindowCommandsNeverReachTheEngine) {
   EXPECT_TRUE(Output().endsWith("> save game\n\nNothing happens."));
 }
 
+TEST_F(Console, AWindowCommandThatPrintsNothingStillClearsTheRecordOfScrolling) {
+  ScriptedGame& game = Script();
+  platform.savePath.clear();  // the save and load dialogs are cancelled
+  platform.openPath.clear();
+  QDir(QuickSaveFolder()).removeRecursively();  // quickload finds no quick save
+  for (const char* line : {"save", "load", "quickload"}) {
+    window->txtGameOutput()->setPlainText("before");
+    WinMainProbe::ManuallyScrolled(*window) = true;
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-100);
+    WinMainProbe::LastCommandTime(*window) = longAgo;
+    Type(line);
+    EXPECT_EQ(Output(), "before") << line << ": nothing is printed";
+    EXPECT_FALSE(WinMainProbe::ManuallyScrolled(*window)) << line;
+    EXPECT_GT(WinMainProbe::LastCommandTime(*window), longAgo) << line;
+  }
+  EXPECT_EQ(platform.messages, QStringList{"No quick save found or save file corrupted."});
+  EXPECT_TRUE(game.linesReceived.empty());
+}
+
 TEST_F(Console, WindowCommandsIgnoreLetterCaseAsTheEngineDoes) {
   ScriptedGame& game = Script();
   struct Case {
