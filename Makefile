@@ -18,7 +18,7 @@ run: build
 	./$(BUILD)/app/vantrelle
 
 test: build
-	bash scripts/check_layers.sh
+	bash scripts/check_layers.sh $(BUILD)
 	JOBS=$(JOBS) WERROR=$(WERROR) bash tests/sanitize/run.sh
 	JOBS=$(JOBS) WERROR=$(WERROR) bash tests/fuzz/run.sh
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
