@@ -5,8 +5,9 @@
 
 QString FileType::ToText() {
   if (!mRegistered) {
-    // Qt has no run-time type registry: the system learns of the type from the bundle's
-    // Info.plist (macOS) or the installed desktop entry (Linux). Registering is recorded here once.
+    // Qt has no run-time type registry: macOS learns of the type from the bundle's Info.plist;
+    // Linux knows JSON already, and the desktop entry claims no type, as the program opens no file
+    // it is given. Registering is recorded here once.
     mRegistered = true;
     ++mRegistrations;
   }

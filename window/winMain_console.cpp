@@ -2,7 +2,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <string>
+#include <string_view>
 
+#include "engine/text.h"
 #include "platform/window_support.h"
 #include "window/key_codes.h"
 #include "window/winMain.h"
@@ -14,6 +17,10 @@ const char* const kCompletionWords[] = {"look", "take",  "use",    "move",   "ta
                                         "help", "solve", "decode", "answer", "route power", "discover", "status"};
 
 const QString kTrustMarker = QString::fromUtf8("\U0001F4A5 ");
+
+// Letter case is ignored the way the engine ignores it, so that a word it understands in capitals
+// is understood by the window too ("QUİCKSAVE": Qt would lower the "İ" to two characters).
+QString Lower(const QString& s) { return QString::fromStdString(text::Lower(s.toStdString())); }
 
 }  // namespace
 
@@ -32,10 +39,10 @@ bool winMain::txtCommandInput_KeyDown(QLineEdit*, QChar key) {
 void winMain::btnSubmit_Pressed(QPushButton*) { ProcessCommand(); }
 
 void winMain::AutoComplete() {
-  const QString typed = mTxtCommandInput->text().toLower();
+  const QString typed = Lower(mTxtCommandInput->text());
   for (const char* candidate : kCompletionWords) {
-    const QString word = QString::fromUtf8(candidate);
-    if (word.startsWith(typed, Qt::CaseInsensitive) && word.compare(typed, Qt::CaseInsensitive) != 0) {
+    const QString word = QString::fromUtf8(candidate);  // already lower case
+    if (word.startsWith(typed) && word != typed) {
       mTxtCommandInput->setText(word);
       // The completed tail is selected, the caret after the typed part.
       mTxtCommandInput->setSelection(static_cast<int>(word.size()), -static_cast<int>(word.size() - typed.size()));
@@ -51,7 +58,7 @@ void winMain::ProcessCommand() {
   mLastCommandTime = QDateTime::currentDateTime();
   mUserManuallyScrolled = false;
 
-  const QString command = line.toLower();
+  const QString command = Lower(line);
   if (command == "save") {
     SaveGame();
   } else if (command == "load") {
@@ -75,16 +82,17 @@ void winMain::ProcessCommand() {
   } else {
     AddGameText("> " + line);
     mTxtCommandInput->clear();
-    QString reply = QString::fromStdString(mGame->ProcessCommand(line.toStdString()));
-    if ((reply.contains("trust increased", Qt::CaseInsensitive) ||
-         reply.contains("trust decreased", Qt::CaseInsensitive)) &&
-        !reply.startsWith(kTrustMarker)) {
+    const std::string answer = mGame->ProcessCommand(line.toStdString());
+    // Folded once; the marker adds no letters, so this holds for the reply as shown too.
+    const std::string folded = text::Lower(answer);
+    const auto has = [&folded](std::string_view word) { return folded.find(word) != std::string::npos; };
+    QString reply = QString::fromStdString(answer);
+    if ((has("trust increased") || has("trust decreased")) && !reply.startsWith(kTrustMarker)) {
       reply = kTrustMarker + reply;
     }
     AddGameText(reply);
     UpdateStatusDisplay();
-    if (reply.contains("trust", Qt::CaseInsensitive) || reply.contains("puzzle", Qt::CaseInsensitive) ||
-        reply.contains("ending", Qt::CaseInsensitive)) {
+    if (has("trust") || has("puzzle") || has("ending")) {
       (void)CreateQuickSave();
     }
     if (mGame->IsGameEnded()) {

@@ -68,6 +68,9 @@ QPushButton* MakeButton(QWidget* window, const char* name, const QString& captio
   button->setObjectName(name);
   button->setFont(SystemFont(12, true));
   button->setAutoDefault(false);
+  // A click leaves the keyboard in the command field, as on the desktop the game is made for; Tab
+  // still reaches the button.
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/App.h"
@@ -71,11 +72,13 @@ QString ResourceText(const char* name) {
 }  // namespace
 
 TEST(FileTypeTest, TheInstalledFilesDeclareTheSaveTypeAsUsedNotOwned) {
-  // Linux learns of the save files' type from the desktop entry; the program takes no file argument.
+  // The program reads no arguments, so the desktop entry claims no file type and passes no file:
+  // a file manager must not offer "Open with Vantrelle" for JSON files it would then ignore.
   const QString desktop = ResourceText("vantrelle.desktop");
   ASSERT_FALSE(desktop.isEmpty());
   EXPECT_TRUE(desktop.contains("\nExec=vantrelle\n"));
-  EXPECT_TRUE(desktop.contains("\nMimeType=application/json;\n"));
+  EXPECT_FALSE(desktop.contains("MimeType")) << desktop.toStdString();
+  EXPECT_FALSE(desktop.contains(QRegularExpression("Exec=.*%[fFuU]"))) << desktop.toStdString();
 
   const QString plist = ResourceText("Info.plist.in");
   ASSERT_FALSE(plist.isEmpty());

@@ -2,14 +2,21 @@
 # Plays the game through the real window on a private X server: opens the cryo bay hatch, walks
 # to engineering, checks the quick save lands there, then closes the window as a window manager's
 # close button would and expects a clean exit.
-# Usage: run_e2e.sh PROGRAM SEND_CLOSE. Exit 77 (skipped) without Xvfb or xdotool.
+# Usage: run_e2e.sh PROGRAM SEND_CLOSE. Exit 77 (skipped) without Xvfb or xdotool; under CI=true
+# that is a failure instead, since CTest would count the skip as passed.
 set -uo pipefail
 
 program=${1:?program path}
 send_close=${2:?send_close path}
 
 for tool in Xvfb xdotool xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  command -v "$tool" >/dev/null && continue
+  if [ "${CI:-}" = true ]; then
+    echo "FAIL: $tool is not installed; CI must run the end-to-end test"
+    exit 1
+  fi
+  echo "SKIP: $tool is not installed"
+  exit 77
 done
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/vantrelle-e2e.XXXXXX")

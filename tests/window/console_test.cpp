@@ -108,6 +108,93 @@ TEST_F(Console, WindowCommandsNeverReachTheEngine) {
   EXPECT_TRUE(Output().endsWith("> save game\n\nNothing happens."));
 }
 
+TEST_F(Console, AWindowCommandThatPrintsNothingStillClearsTheRecordOfScrolling) {
+  ScriptedGame& game = Script();
+  platform.savePath.clear();  // the save and load dialogs are cancelled
+  platform.openPath.clear();
+  QDir(QuickSaveFolder()).removeRecursively();  // quickload finds no quick save
+  for (const char* line : {"save", "load", "quickload"}) {
+    window->txtGameOutput()->setPlainText("before");
+    WinMainProbe::ManuallyScrolled(*window) = true;
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-100);
+    WinMainProbe::LastCommandTime(*window) = longAgo;
+    Type(line);
+    EXPECT_EQ(Output(), "before") << line << ": nothing is printed";
+    EXPECT_FALSE(WinMainProbe::ManuallyScrolled(*window)) << line;
+    EXPECT_GT(WinMainProbe::LastCommandTime(*window), longAgo) << line;
+  }
+  EXPECT_EQ(platform.messages, QStringList{"No quick save found or save file corrupted."});
+  EXPECT_TRUE(game.linesReceived.empty());
+}
+
+TEST_F(Console, WindowCommandsIgnoreLetterCaseAsTheEngineDoes) {
+  ScriptedGame& game = Script();
+  struct Case {
+    const char* line;
+    const char* banner;  // null: no window command, the line goes to the engine
+  };
+  const Case cases[] = {
+      {"QU\u0130CKSAVE", "=== QUICK SAVE CREATED ==="},   // capital I with dot above lowers to "i"
+      {"QUIC\u212ASAVE", "=== QUICK SAVE CREATED ==="},   // the Kelvin sign lowers to "k"
+      {"qu\u0131cksave", nullptr},                        // dotless i is no "i"
+      {"\uFF33\uFF23\uFF32\uFF2F\uFF2C\uFF2C", nullptr},  // full-width letters are other letters
+      {"B\u00D6TTOM", nullptr},
+      {"BOTTOM", "=== SCROLLED TO BOTTOM ==="},
+  };
+  for (const Case& c : cases) {
+    const QString line = QString::fromUtf8(c.line);
+    window->txtGameOutput()->setPlainText("before");
+    game.linesReceived.clear();
+    window->txtCommandInput()->setText(line);
+    QTest::keyClick(window->txtCommandInput(), Qt::Key_Return);
+    if (c.banner) {
+      EXPECT_EQ(Output().toStdString(), std::string("before\n\n") + c.banner) << c.line;
+      EXPECT_TRUE(game.linesReceived.empty()) << c.line;
+    } else {
+      EXPECT_EQ(game.linesReceived, std::vector<std::string>{c.line}) << c.line;
+    }
+  }
+
+  // Completion lowers the typed text the same way: the completed tail starts after its 2 characters.
+  window->txtCommandInput()->setText(QString::fromUtf8("\u0130N"));
+  QTest::keyClick(window->txtCommandInput(), Qt::Key_Tab);
+  EXPECT_EQ(window->txtCommandInput()->text().toStdString(), "inventory");
+  EXPECT_EQ(window->txtCommandInput()->selectedText().toStdString(), "ventory");
+}
+
+// Typed as the keyboard types: each key goes to whichever control of the window holds the focus.
+void TypeAtKeyboard(winMain& window, const QString& line) {
+  for (QChar c : line) QTest::keyClick(window.windowHandle(), c.toLatin1());
+  QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+}
+
+TEST_F(Console, ClickingAButtonLeavesTheKeyboardInTheCommandField) {
+  ScriptedGame& game = Script();
+  // Every dialog is cancelled, so no button prints anything that would hand the focus back.
+  platform.savePath.clear();
+  platform.openPath.clear();
+  platform.confirmAnswer = false;
+  QPushButton* const buttons[] = {window->btnSubmit(), window->btnNewGame(), window->btnSave(),
+                                  window->btnLoad(),   window->btnLicense(), window->btnAbout()};
+  for (QPushButton* button : buttons) {
+    const std::string name = button->objectName().toStdString();
+    window->txtCommandInput()->setFocus();
+    QTest::mouseClick(button, Qt::LeftButton);
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+      if (other != window) other->hide();  // the about or licence window, dismissed
+    }
+    EXPECT_EQ(window->focusWidget(), window->txtCommandInput()) << name;
+
+    game.linesReceived.clear();
+    TypeAtKeyboard(*window, "look");
+    EXPECT_EQ(game.linesReceived, std::vector<std::string>{"look"}) << name;
+    EXPECT_TRUE(Output().endsWith("> look\n\nNothing happens.")) << name;
+  }
+  EXPECT_EQ(platform.saveQuestions.size(), 1u);
+  EXPECT_EQ(platform.openQuestions.size(), 1u);
+  EXPECT_EQ(platform.confirmations.size(), 1u);
+}
+
 TEST_F(Console, TabCompletesTheFirstMatchingWordAndKeepsTheFocus) {
   struct Case {
     const char* typed;
@@ -170,6 +257,8 @@ TEST_F(Console, TrustMarkerIsAddedOnceAndTrustRepliesAreQuickSaved) {
       {"\U0001F4A5 Lt. Jace Thorn: 'Thanks, I needed that.' Trust Increased.",
        kBoom + "Lt. Jace Thorn: 'Thanks, I needed that.' Trust Increased.", true},
       {"AURA's TRUST DECREASED.", kBoom + "AURA's TRUST DECREASED.", true},
+      // Letter case folded as the engine folds it: the capital I with dot above is an "i".
+      {"Jace's TRUST \u0130NCREASED.", kBoom + QString::fromUtf8("Jace's TRUST \u0130NCREASED."), true},
       {"You examine the trust more closely.", "You examine the trust more closely.", true},
       {"The puzzle hums.", "The puzzle hums.", true},
       {"Pending repairs.", "Pending repairs.", true},  // "ending" inside a longer word counts

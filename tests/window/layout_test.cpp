@@ -121,6 +121,18 @@ TEST_F(Layout, TabOrderFollowsTheIndexesAndSkipsTheOutput) {
   } while (w != window->txtCommandInput());
   EXPECT_EQ(chain, expected);
   EXPECT_FALSE(window->txtGameOutput()->focusPolicy() & Qt::TabFocus);
+
+  // The buttons take no focus from a click but stay tab stops: Tab walks them in order, skips the
+  // labels and the output area, and comes round to the command field.
+  window->btnSubmit()->setFocus(Qt::TabFocusReason);
+  const QList<QWidget*> stops = {window->btnNewGame(), window->btnSave(),  window->btnLoad(),
+                                 window->btnLicense(), window->btnAbout(), window->txtCommandInput()};
+  QList<QWidget*> visited;
+  for (qsizetype i = 0; i < stops.size(); ++i) {
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    visited << window->focusWidget();
+  }
+  EXPECT_EQ(visited, stops);
 }
 
 TEST_F(Layout, OneWindowAtATime) {
