@@ -22,6 +22,7 @@ struct SilentPlatform : PlatformUi {
   int messages = 0;
   void ShowMessage(const QString&) override { ++messages; }
   bool Confirm(const QString&, const QString&, const QString&) override { return true; }
+  bool ConfirmReplace(const QString&, const QString&) override { return true; }
   QString AskSaveFile(const QString&, const QString&, FileType*) override { return {}; }
   QString AskOpenFile(const QString&, FileType*) override { return {}; }
   void OpenUrl(const QString&) override {}

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -49,20 +50,34 @@ class QtPlatformUi final : public PlatformUi {
     return box.clickedButton() == action;
   }
 
+  bool ConfirmReplace(const QString& title, const QString& path) override {
+    // The very question Qt's file dialog asks, so both read alike.
+    const QString question =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+    return QMessageBox::warning(nullptr, title, question.arg(QFileInfo(path).fileName()),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  }
+
   QString AskSaveFile(const QString& title, const QString& suggestedName, FileType* filter) override {
     QFileDialog dialog(nullptr, title, QDir(DialogStartFolder()).filePath(suggestedName), FilterText(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // The dialog adds the extension to a name typed without one, before it asks about replacing.
+    // The dialog adds the extension to a name typed without any dot before it asks about replacing,
+    // so the common case gets its question, and a "No", inside the dialog.
     if (filter) dialog.setDefaultSuffix(FirstExtension(*filter));
-    return Chosen(dialog, filter);
+    const QString checked = Chosen(dialog);
+    if (checked.isEmpty() || !filter) return checked;
+    // The dialog asked about the name it returns; a name that changes here is asked about anew.
+    const QString path = WithTypeExtension(checked, *filter);
+    if (path != checked && QFileInfo::exists(path) && !ConfirmReplace(title, path)) return QString();
+    return path;
   }
 
   QString AskOpenFile(const QString& title, FileType* filter) override {
     QFileDialog dialog(nullptr, title, DialogStartFolder(), FilterText(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return Chosen(dialog, nullptr);
+    return Chosen(dialog);
   }
 
   void OpenUrl(const QString& address) override { QDesktopServices::openUrl(QUrl(address)); }
@@ -74,12 +89,10 @@ class QtPlatformUi final : public PlatformUi {
     return type->ToText() + " (" + type->Patterns() + ")";
   }
 
-  // Runs the dialog; the chosen path (with the save type's extension where a dialog of the system
-  // did not add it), or the empty text when cancelled.
-  static QString Chosen(QFileDialog& dialog, FileType* saveType) {
+  // Runs the dialog; the chosen path, or the empty text when cancelled.
+  static QString Chosen(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    QString path = dialog.selectedFiles().constFirst();
-    if (saveType) path = WithDefaultExtension(path, *saveType);
+    const QString path = dialog.selectedFiles().constFirst();
     RememberDialogFolder(path);
     return path;
   }
@@ -107,8 +120,13 @@ void RememberDialogFolder(const QString& chosenPath) {
   if (!chosenPath.isEmpty()) gLastDialogFolder = QFileInfo(chosenPath).absolutePath();
 }
 
-QString WithDefaultExtension(const QString& path, const FileType& type) {
-  if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
-  const QString extension = FirstExtension(type);
-  return extension.isEmpty() ? path : path + "." + extension;
+QString WithTypeExtension(const QString& path, const FileType& type) {
+  const QString extension = "." + FirstExtension(type);
+  if (path.isEmpty() || extension == ".") return path;
+  QString result = path;
+  while (result.endsWith('.')) result.chop(1);
+  // ".json" alone is a hidden file without a name, not a name with the extension.
+  const QString name = QFileInfo(result).fileName();
+  if (name.size() > extension.size() && name.endsWith(extension, Qt::CaseInsensitive)) return result;
+  return result + extension;
 }

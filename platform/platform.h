@@ -14,8 +14,12 @@ class PlatformUi {
   // A modal message dialog with a message, an explanation, an action button with the given caption
   // and a cancel button with the platform's caption. True only when the action button was chosen.
   virtual bool Confirm(const QString& message, const QString& explanation, const QString& actionCaption) = 0;
+  // A modal question whether to replace the existing file at the path, in the platform's wording,
+  // titled as the dialog that led to it. True only when the player agreed.
+  virtual bool ConfirmReplace(const QString& title, const QString& path) = 0;
   // File dialogs filtered to the given type, opening in DialogStartFolder(). The chosen path, or the
-  // empty text when cancelled. A name saved without an extension gets the type's first one.
+  // empty text when cancelled. A saved name always ends in the type's first extension (see
+  // WithTypeExtension), and an existing file there is replaced only when the player agreed.
   virtual QString AskSaveFile(const QString& title, const QString& suggestedName, FileType* filter) = 0;
   virtual QString AskOpenFile(const QString& title, FileType* filter) = 0;
   // Opens a web address in the user's default browser.
@@ -32,6 +36,7 @@ void SetPlatform(PlatformUi* ui);
 QString DialogStartFolder();
 // Notes the folder of a file the player chose, for the next dialog.
 void RememberDialogFolder(const QString& chosenPath);
-// The path with the type's first extension added when its name has none: "a/save" gives
-// "a/save.json", "a/save.txt" stays.
-QString WithDefaultExtension(const QString& path, const FileType& type);
+// The path whose name ends in the type's first extension, in any letter case, after something
+// else, so that a dialog filtered to the type lists it. Trailing dots are dropped first: "a/save"
+// and "a/save." give "a/save.json", "a/save 1.5" gives "a/save 1.5.json", "a/A.JSON" stays.
+QString WithTypeExtension(const QString& path, const FileType& type);

@@ -25,13 +25,19 @@ struct ScriptedPlatform : PlatformUi {
   std::vector<Confirmation> confirmations;
   std::vector<FileQuestion> saveQuestions, openQuestions;
   QStringList addresses;
+  QStringList replaceQuestions;  // the paths asked about
   bool confirmAnswer = true;
+  bool replaceAnswer = true;
   QString savePath, openPath;
 
   void ShowMessage(const QString& text) override { messages << text; }
   bool Confirm(const QString& message, const QString& explanation, const QString& action) override {
     confirmations.push_back({message, explanation, action});
     return confirmAnswer;
+  }
+  bool ConfirmReplace(const QString&, const QString& path) override {
+    replaceQuestions << path;
+    return replaceAnswer;
   }
   QString AskSaveFile(const QString& title, const QString& suggestedName, FileType* filter) override {
     saveQuestions.push_back({title, suggestedName, filter});

@@ -16,10 +16,12 @@ namespace textfile {
 inline constexpr qint64 kMaxSaveBytes = 256 * 1024;
 
 // Replaces the file's content with the text, atomically: a failure leaves the old file as it was.
+// Only a regular file is replaced; a link is followed and stays a link. Anything else (a device,
+// a pipe, a folder) is refused, since writing in its place would turn it into a file.
 void WriteWhole(const QString& path, const std::string& content);
 
-// The file's whole content. A file larger than `maxBytes`, or one that is not a regular file
-// (a device or a pipe never ends), is refused before it is read.
+// The file's whole content. What was opened must be a regular file no larger than `maxBytes`
+// (a device or a pipe never ends); a file that grows past it while it is read is refused too.
 std::string ReadWhole(const QString& path, qint64 maxBytes = kMaxSaveBytes);
 
 }  // namespace textfile

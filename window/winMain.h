@@ -78,7 +78,7 @@ class winMain : public QWidget {
   void StartNewGame();
   void UpdateStatusDisplay();
   // A failed save or load: the message box, then the same message in the output.
-  void ReportFileError(const QString& boxPrefix, const QString& outputPrefix, const std::exception& error);
+  void ReportFileError(const QString& boxPrefix, const QString& outputPrefix, const QString& reason);
 
   // Seconds since the last command line was taken; 999.0 when there was none.
   double SecondsSinceLastCommand() const;

@@ -17,6 +17,22 @@ namespace {
 
 QString MessageOf(const std::exception& error) { return QString::fromUtf8(error.what()); }
 
+// Why a save failed, for the player: running out of memory says so rather than naming a type.
+QString SaveFailureOf(const std::exception& error) {
+  if (dynamic_cast<const std::bad_alloc*>(&error) || dynamic_cast<const std::length_error*>(&error)) {
+    return "Not enough memory to save the game";
+  }
+  return MessageOf(error);
+}
+
+// The engine's save text. Its writer answers the empty text when it fails: writing that would
+// replace a good save with an empty file.
+std::string SaveTextOf(GameLogicExtended& game) {
+  std::string saveText = game.SerializeGameState();
+  if (saveText.empty()) throw FileAccessError("The game could not be written as a save text");
+  return saveText;
+}
+
 constexpr const char* kQuickSaveFolder = "Vantrelle";
 constexpr const char* kQuickSaveFile = "quicksave.json";
 
@@ -54,9 +70,9 @@ void winMain::btnSave_Pressed(QPushButton*) { SaveGame(); }
 
 void winMain::btnLoad_Pressed(QPushButton*) { LoadGame(); }
 
-void winMain::ReportFileError(const QString& boxPrefix, const QString& outputPrefix, const std::exception& error) {
-  Platform().ShowMessage(boxPrefix + MessageOf(error));
-  AddGameText(outputPrefix + MessageOf(error));
+void winMain::ReportFileError(const QString& boxPrefix, const QString& outputPrefix, const QString& reason) {
+  Platform().ShowMessage(boxPrefix + reason);
+  AddGameText(outputPrefix + reason);
   ScrollToBottom();
 }
 
@@ -64,12 +80,11 @@ void winMain::SaveGame() {
   try {
     const QString path = Platform().AskSaveFile("Save Vantrelle Game", "kestrova_save", FileTypeGroup1::Json());
     if (path.isEmpty()) return;
-    const std::string saveText = mGame->SerializeGameState();
-    textfile::WriteWhole(path, saveText);
+    textfile::WriteWhole(path, SaveTextOf(*mGame));
     AddGameText("=== GAME SAVED ===" + LineEnd() + "Game saved successfully to: " + QFileInfo(path).fileName());
     ScrollToBottom();
-  } catch (const std::runtime_error& error) {
-    ReportFileError("Error saving game: ", "ERROR: Failed to save game - ", error);
+  } catch (const std::exception& error) {
+    ReportFileError("Error saving game: ", "ERROR: Failed to save game - ", SaveFailureOf(error));
   }
 }
 
@@ -100,16 +115,16 @@ void winMain::LoadGame() {
       ScrollToBottom();
     }
   } catch (const std::runtime_error& error) {
-    ReportFileError("Error loading game: ", "ERROR: Failed to load game - ", error);
+    ReportFileError("Error loading game: ", "ERROR: Failed to load game - ", MessageOf(error));
   }
 }
 
 std::optional<QString> winMain::CreateQuickSave() {
   try {
-    textfile::WriteWhole(QuickSavePath(true), mGame->SerializeGameState());
+    textfile::WriteWhole(QuickSavePath(true), SaveTextOf(*mGame));
     return std::nullopt;
-  } catch (const std::runtime_error& error) {
-    return MessageOf(error);
+  } catch (const std::exception& error) {
+    return SaveFailureOf(error);
   }
 }
 

@@ -1,9 +1,12 @@
 // The real dialogs of the platform layer, answered as a person would on the offscreen screen.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -14,18 +17,81 @@
 
 namespace {
 
-// Runs `answer` on the modal dialog of type T as soon as it is up.
+// Runs `answer` on the modal dialog of type T as soon as it is up; gives up after ten seconds, so a
+// dialog that never comes leaves no poll behind for the next test.
 template <typename T>
 void WhenModal(std::function<void(T*)> answer) {
   auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, polls = 0]() mutable {
+    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (dialog || ++polls > 1000) {
       poll->stop();
       poll->deleteLater();
-      answer(dialog);
     }
+    if (dialog) answer(dialog);
   });
   poll->start(10);
+}
+
+// A person at the save dialog: types a name and presses Save, answers every question about
+// replacing a file, and cancels the dialog should it still be open after a "No".
+struct PersonAtTheSaveDialog {
+  bool replace = false;
+  QStringList questions;         // the replace questions, in the order they came
+  int askedByTheFileDialog = 0;  // those the file dialog asked while it was open
+  bool stayedOpen = false;
+
+  // What AskSaveFile answers in the folder `dir` when `name` is typed.
+  QString Save(const QString& dir, const QString& name) {
+    RememberDialogFolder(QDir(dir).filePath("earlier.json"));
+    int steadyPolls = 0;
+    bool pressedSave = false, declinedInside = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        questions << box->text();
+        const bool inside = qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr;
+        askedByTheFileDialog += inside;
+        declinedInside = inside && !replace;
+        box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+      } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        if (declinedInside) {
+          stayedOpen = true;
+          dialog->reject();
+        } else if (!pressedSave) {
+          // The dialog fills in its suggested name once it has read the folder: type until the
+          // name stays, then press Save.
+          auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+          ASSERT_NE(field, nullptr);
+          if (field->text() != name) {
+            field->setFocus();
+            field->setText(name);
+            steadyPolls = 0;
+          } else if (++steadyPolls == 5) {
+            pressedSave = true;
+            // Queued, as the Save button's click is: the dialog's own question runs in its loop.
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+          }
+        }
+      }
+    });
+    poll.start(10);
+    return Platform().AskSaveFile("Save Vantrelle Game", "kestrova_save", FileTypeGroup1::Json());
+  }
+};
+
+QString ReplaceQuestion(const QString& fileName) { return fileName + " already exists.\nDo you want to replace it?"; }
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : "<missing>";
 }
 
 TEST(PlatformDialogs, MessageBoxesCarryTheGamesName) {
@@ -78,7 +144,58 @@ TEST(PlatformDialogs, TheSaveDialogAddsTheExtensionAndBothOpenWhereTheLastFileWa
   EXPECT_TRUE(QFileInfo(DialogStartFolder()).isDir());
 }
 
-TEST(PlatformDialogs, OnlyANameWithoutExtensionGetsOne) {
+TEST(PlatformDialogs, TheSaveDialogItselfAsksAboutTheFileWithTheExtensionItAdds) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString existing = QDir(dir.path()).filePath("kestrova_save.json");
+  WriteFile(existing, "the earlier save");
+
+  // "No" keeps the dialog open for another name; cancelling it then chooses nothing.
+  PersonAtTheSaveDialog declines;
+  EXPECT_EQ(declines.Save(dir.path(), "kestrova_save"), QString());
+  EXPECT_EQ(declines.questions, QStringList{ReplaceQuestion("kestrova_save.json")});
+  EXPECT_EQ(declines.askedByTheFileDialog, 1);
+  EXPECT_TRUE(declines.stayedOpen);
+  EXPECT_EQ(ReadFile(existing), "the earlier save");
+
+  PersonAtTheSaveDialog agrees;
+  agrees.replace = true;
+  EXPECT_EQ(agrees.Save(dir.path(), "kestrova_save"), existing);
+  EXPECT_EQ(agrees.questions, QStringList{ReplaceQuestion("kestrova_save.json")});
+  EXPECT_EQ(agrees.askedByTheFileDialog, 1);
+}
+
+TEST(PlatformDialogs, ANameTheDialogLeavesAloneGetsTheExtensionAndItsOwnQuestion) {
+  const struct {
+    const char* typed;
+    const char* existing;  // a file already there, or null
+    bool replace;
+    const char* saved;  // null when nothing is chosen
+  } cases[] = {
+      {"name.", "name.json", false, nullptr}, {"name.", "name.json", true, "name.json"},
+      {"name.", nullptr, false, "name.json"}, {"save 1.5", nullptr, false, "save 1.5.json"},
+      {"x.v2", "x.v2.json", false, nullptr},  {"game.sav", nullptr, false, "game.sav.json"},
+      {"A.JSON", nullptr, false, "A.JSON"},   {"name.json.", "name.json", true, "name.json"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    if (c.existing) WriteFile(QDir(dir.path()).filePath(c.existing), "the earlier save");
+    PersonAtTheSaveDialog person;
+    person.replace = c.replace;
+    const QString saved = person.Save(dir.path(), c.typed);
+    EXPECT_EQ(saved.toStdString(), c.saved ? QDir(dir.path()).filePath(c.saved).toStdString() : "");
+    // Asked about exactly the file that would be written, after the dialog had closed.
+    EXPECT_EQ(person.questions.join('|').toStdString(), c.existing ? ReplaceQuestion(c.existing).toStdString() : "");
+    EXPECT_EQ(person.askedByTheFileDialog, 0);
+    if (c.existing) {
+      EXPECT_EQ(ReadFile(QDir(dir.path()).filePath(c.existing)), "the earlier save");
+    }
+  }
+}
+
+TEST(PlatformDialogs, ASavedNameEndsInTheTypesExtension) {
   FileType* json = FileTypeGroup1::Json();
   ASSERT_NE(json, nullptr);
   const struct {
@@ -86,10 +203,20 @@ TEST(PlatformDialogs, OnlyANameWithoutExtensionGetsOne) {
     const char* saved;
   } cases[] = {{"/saves/game", "/saves/game.json"},
                {"/saves/game.json", "/saves/game.json"},
-               {"/saves/game.txt", "/saves/game.txt"},
+               {"/saves/A.JSON", "/saves/A.JSON"},
+               {"/saves/game.Json", "/saves/game.Json"},
+               {"/saves/game.txt", "/saves/game.txt.json"},
+               {"/saves/save 1.5", "/saves/save 1.5.json"},
+               {"/saves/x.v2", "/saves/x.v2.json"},
+               {"/saves/name.", "/saves/name.json"},
+               {"/saves/name...", "/saves/name.json"},
+               {"/saves/name.json.", "/saves/name.json"},
+               {"/saves/.json", "/saves/.json.json"},
+               {"/saves/xjson", "/saves/xjson.json"},
                {"/saves.d/game", "/saves.d/game.json"},
+               {"/saves.json/game", "/saves.json/game.json"},
                {"", ""}};
-  for (const auto& c : cases) EXPECT_EQ(WithDefaultExtension(c.chosen, *json), c.saved) << c.chosen;
+  for (const auto& c : cases) EXPECT_EQ(WithTypeExtension(c.chosen, *json), c.saved) << c.chosen;
 }
 
 }  // namespace

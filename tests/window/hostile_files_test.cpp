@@ -1,6 +1,15 @@
 // Files a player may hand in that are no honest save: too large, built to stall the layout, or
 // more than the memory can take. None may freeze the window or end the running game.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "tests/window/allocation_failure.h"
 #include "tests/window/window_fixture.h"
@@ -29,6 +38,43 @@ qsizetype LongestUnbrokenRun(const QString& text) {
   }
   return longest;
 }
+
+// While a reader waits on the pipe, opens its writing end for a moment every two seconds, so that
+// a reader that blocked fails its test rather than hanging the run.
+class PipeWatch {
+ public:
+  explicit PipeWatch(const QString& pipe)
+      : mPath(QFile::encodeName(pipe)), mThread([this] {
+          std::unique_lock lock(mMutex);
+          while (!mDone.wait_for(lock, std::chrono::seconds(2), [this] { return mFinished; })) {
+            // Opening the writing end without blocking succeeds only while a reader has it open.
+            const int writer = ::open(mPath.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+              mReaderBlocked = true;
+              ::close(writer);
+            }
+          }
+        }) {}
+  ~PipeWatch() {
+    {
+      std::lock_guard lock(mMutex);
+      mFinished = true;
+    }
+    mDone.notify_one();
+    mThread.join();
+  }
+  PipeWatch(const PipeWatch&) = delete;
+  PipeWatch& operator=(const PipeWatch&) = delete;
+  bool ReaderBlocked() const { return mReaderBlocked; }
+
+ private:
+  const QByteArray mPath;
+  std::mutex mMutex;
+  std::condition_variable mDone;
+  bool mFinished = false;
+  std::atomic<bool> mReaderBlocked{false};
+  std::thread mThread;
+};
 
 class HostileFiles : public WindowTest {
  protected:
@@ -77,6 +123,46 @@ TEST_F(HostileFiles, AFileLargerThanAnySaveIsRefusedBeforeItIsRead) {
   Type("quickload");
   EXPECT_EQ(platform.messages.size(), 2);
   EXPECT_NE(WinMainProbe::Game(*window).get(), &game);
+}
+
+TEST_F(HostileFiles, APipeInTheSavesPlaceIsRefusedWithoutWaitingForIt) {
+  ScriptedGame& game = Script();
+  QTemporaryDir dir;
+  const QString pipe = QDir(dir.path()).filePath("pipe.json");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString link = QDir(dir.path()).filePath("link.json");
+  ASSERT_TRUE(QFile::link(pipe, link));
+  ASSERT_TRUE(QFile::link(pipe, QuickSavePath()));
+  {
+    PipeWatch watch(pipe);
+    platform.openPath = pipe;
+    QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+    platform.openPath = link;
+    QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+    Type("quickload");
+    EXPECT_FALSE(watch.ReaderBlocked());
+  }
+  EXPECT_EQ(platform.messages,
+            (QStringList{"Error loading game: Not a regular file", "Error loading game: Not a regular file",
+                         "Error loading quick save: Not a regular file"}));
+  EXPECT_EQ(WinMainProbe::Game(*window).get(), &game);
+}
+
+// procfs shows its files as regular files of size 0 that read as text: one that is larger when
+// read than when it was measured, as a file that grows while it is read.
+TEST(TextFile, AFileThatGrowsWhileItIsReadIsRefused) {
+  const QString growing = "/proc/self/maps";
+  struct stat status {};
+  if (::stat(QFile::encodeName(growing).constData(), &status) != 0) GTEST_SKIP() << "no procfs here";
+  ASSERT_TRUE(S_ISREG(status.st_mode));
+  ASSERT_EQ(status.st_size, 0);
+  ASSERT_GT(textfile::ReadWhole(growing, 1 << 20).size(), 64u);
+  try {
+    textfile::ReadWhole(growing, 64);
+    ADD_FAILURE() << "read past the limit";
+  } catch (const FileAccessError& error) {
+    EXPECT_EQ(std::string(error.what()), "The file grew while it was read (to more than 64 bytes)");
+  }
 }
 
 TEST_F(HostileFiles, AnUnknownRoomOfOneLongWordLoadsAndIsShownWithPlacesToBreak) {

@@ -1,9 +1,14 @@
 // Saving and loading through the dialogs, and the quick save.
 #include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 #include "tests/window/window_fixture.h"
 
@@ -41,17 +46,97 @@ TEST_F(Saving, SaveWritesTheEnginesTextExactlyAndReplacesTheFile) {
   EXPECT_TRUE(Output().endsWith("\n\n=== GAME SAVED ===\nGame saved successfully to: game.json"));
   EXPECT_TRUE(platform.messages.isEmpty());
   EXPECT_FALSE(WinMainProbe::ManuallyScrolled(*window));
+}
 
-  // The engine's answer when its writer fails is the empty text: an empty file, reported as saved.
+TEST_F(Saving, ASaveTextThatCouldNotBeMadeIsAFailedSaveAndKeepsTheEarlierFiles) {
+  // An engine whose writer fails the given way.
   struct FailingWriter : ScriptedGame {
-    std::string SerializeGameState() override { return ""; }
+    std::function<std::string()> write;
+    std::string SerializeGameState() override { return write(); }
   };
-  WinMainProbe::Game(*window) = std::make_unique<FailingWriter>();
+  const struct {
+    const char* failure;
+    std::function<std::string()> write;
+    QString reason;
+  } cases[] = {
+      {"the empty text, the writer's own failure", [] { return std::string(); },
+       "The game could not be written as a save text"},
+      {"out of memory", []() -> std::string { throw std::bad_alloc(); }, "Not enough memory to save the game"},
+      {"too long a text", []() -> std::string { throw std::length_error("basic_string::_M_create"); },
+       "Not enough memory to save the game"},
+      {"a fault of the engine", []() -> std::string { throw std::out_of_range("no such room"); }, "no such room"},
+  };
+  platform.savePath = PathOf("game.json");
+  WriteFile(platform.savePath, "the earlier save");
+  ASSERT_TRUE(QDir().mkpath(QuickSaveFolder()));
+  WriteFile(QuickSavePath(), "the earlier quick save");
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failure);
+    auto game = std::make_unique<FailingWriter>();
+    game->write = c.write;
+    game->replies = {"Your trust grows."};
+    WinMainProbe::Game(*window) = std::move(game);
+    platform.messages.clear();
+    window->txtGameOutput()->clear();
+
+    QTest::mouseClick(window->btnSave(), Qt::LeftButton);
+    EXPECT_EQ(platform.messages, QStringList{"Error saving game: " + c.reason});
+    EXPECT_EQ(Output(), "ERROR: Failed to save game - " + c.reason);
+
+    Type("quicksave");
+    EXPECT_TRUE(Output().endsWith("\n\nERROR: Failed to create quick save - " + c.reason)) << Output().toStdString();
+    Type("talk to jace");  // the automatic quick save stays silent
+    EXPECT_TRUE(Output().endsWith("> talk to jace\n\nYour trust grows.")) << Output().toStdString();
+    EXPECT_EQ(platform.messages.size(), 1);
+
+    EXPECT_EQ(ReadFile(platform.savePath), QByteArray("the earlier save"));
+    EXPECT_EQ(ReadFile(QuickSavePath()), QByteArray("the earlier quick save"));
+  }
+}
+
+TEST_F(Saving, OnlyARegularFileIsReplacedAndALinkToOneIsFollowed) {
+  Script();
+  // A pipe stands for every kind of file that is not a regular one: a device, a socket.
+  const QString pipe = PathOf("pipe");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString pipeLink = PathOf("pipe link.json");
+  ASSERT_TRUE(QFile::link(pipe, pipeLink));
+  const auto isPipe = [](const QString& path) {
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+  };
+
+  for (const QString& chosen : {pipe, pipeLink}) {
+    SCOPED_TRACE(chosen.toStdString());
+    platform.messages.clear();
+    platform.savePath = chosen;
+    QTest::mouseClick(window->btnSave(), Qt::LeftButton);
+    EXPECT_EQ(platform.messages, QStringList{"Error saving game: Not a regular file"});
+    EXPECT_TRUE(Output().endsWith("\n\nERROR: Failed to save game - Not a regular file"));
+    EXPECT_TRUE(isPipe(pipe));
+  }
+  EXPECT_EQ(QFileInfo(pipeLink).symLinkTarget(), pipe);
+
+  // The quick save's place is refused the same way.
+  ASSERT_TRUE(QDir().mkpath(QuickSaveFolder()));
+  ASSERT_TRUE(QFile::link(pipe, QuickSavePath()));
   window->txtGameOutput()->clear();
+  Type("quicksave");
+  EXPECT_EQ(Output(), "ERROR: Failed to create quick save - Not a regular file");
+  EXPECT_TRUE(isPipe(pipe));
+
+  // A link to a save is followed: the save behind it gets the new text, and the link stays.
+  platform.messages.clear();
+  const QString target = PathOf("real save.json");
+  WriteFile(target, "the earlier save");
+  platform.savePath = PathOf("link.json");
+  ASSERT_TRUE(QFile::link(target, platform.savePath));
   QTest::mouseClick(window->btnSave(), Qt::LeftButton);
-  EXPECT_EQ(ReadFile(platform.savePath), QByteArray(""));
-  EXPECT_EQ(Output(), "=== GAME SAVED ===\nGame saved successfully to: game.json");
-  EXPECT_TRUE(platform.messages.isEmpty());
+  EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join('|').toStdString();
+  EXPECT_TRUE(Output().endsWith("Game saved successfully to: link.json"));
+  EXPECT_EQ(ReadFile(target), QByteArray("{\"scripted\":true}running"));
+  EXPECT_EQ(QFileInfo(platform.savePath).symLinkTarget(), target);
 }
 
 TEST_F(Saving, CancelledDialogsChangeNothing) {
