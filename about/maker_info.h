@@ -3,9 +3,11 @@
 // licence windows show or open lives here and nowhere else.
 #include <QString>
 
+#include "platform/product_name.h"
+
 namespace maker {
 
-inline const QString kTitle = QStringLiteral("Vantrelle");
+inline const QString kTitle = QString::fromLatin1(product::kDisplayName);
 inline const QString kAuthorName = QStringLiteral("Orrin Vale");
 inline const QString kDateText = QStringLiteral("December 2025");
 // Shown by the about window's link and the licence text; opened over plain http.

@@ -4,11 +4,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
-#include "window/winMain.h"
-
-struct WinMainProbe {
-  static void AddGameText(winMain& w, const QString& block) { w.AddGameText(block); }
-};
+#include "tests/window/win_main_probe.h"
 
 namespace {
 

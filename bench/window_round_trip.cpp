@@ -12,11 +12,8 @@
 
 #include "bench/figures.h"
 #include "bench/private_home.h"
-#include "window/winMain.h"
-
-struct WinMainProbe {
-  static void AddGameText(winMain& w, const QString& block) { w.AddGameText(block); }
-};
+#include "platform/product_name.h"
+#include "tests/window/win_main_probe.h"
 
 namespace {
 
@@ -72,8 +69,8 @@ void BM_RoundTrip(benchmark::State& state) {
     QApplication::processEvents();
   }
   if (output->document()->blockCount() < blocks) state.SkipWithError("the output lost blocks");
-  const QString quickSave =
-      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Vantrelle/quicksave.json";
+  const QString quickSave = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" +
+                            product::kDisplayName + "/quicksave.json";
   if (!QFile::exists(quickSave)) state.SkipWithError("no quick save was written");
   if (blocks == 100000) figures::Set("window_peak_memory_100000_blocks", PeakMemoryMb(), "MB");
   figures::Set("window_width", window->width(), "px");

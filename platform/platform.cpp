@@ -11,11 +11,9 @@
 #include <QUrl>
 
 #include "platform/file_type.h"
+#include "platform/product_name.h"
 
 namespace {
-
-// Message boxes carry the game's name: Qt would otherwise title them with the executable's.
-constexpr const char* kProductName = "Vantrelle";
 
 // The folder of the last file chosen in a dialog, empty before the first.
 QString gLastDialogFolder;
@@ -32,7 +30,8 @@ class QtPlatformUi final : public PlatformUi {
  public:
   void ShowMessage(const QString& text) override {
     QMessageBox box;
-    box.setWindowTitle(kProductName);
+    // Qt would otherwise title it with the executable's name.
+    box.setWindowTitle(product::kDisplayName);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -40,7 +39,7 @@ class QtPlatformUi final : public PlatformUi {
 
   bool Confirm(const QString& message, const QString& explanation, const QString& actionCaption) override {
     QMessageBox box;
-    box.setWindowTitle(kProductName);
+    box.setWindowTitle(product::kDisplayName);
     box.setText(message);
     box.setInformativeText(explanation);
     QPushButton* action = box.addButton(actionCaption, QMessageBox::AcceptRole);

@@ -73,6 +73,9 @@ class winMain : public QWidget {
   void LoadGame();
   void LoadQuickSave();
   void ProcessCommand();
+  // Puts a new game in place of the running one. The only place the engine is replaced, so state
+  // that belongs to one game is reset here alone.
+  void ReplaceGame(std::unique_ptr<GameLogicExtended> game);
   void SaveGame();
   void ScrollToBottom();
   void StartNewGame();

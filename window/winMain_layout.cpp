@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/anchored_placement.h"
+#include "platform/product_name.h"
 #include "platform/window_support.h"
 #include "window/key_codes.h"
 #include "window/winMain.h"
@@ -102,7 +103,7 @@ winMain::winMain() : QWidget(nullptr) {
   setAutoFillBackground(true);
 
   setObjectName("winMain");
-  setWindowTitle("Vantrelle");
+  setWindowTitle(product::kDisplayName);
   resize(kDesignSize);
   setMinimumSize(700, 450);
   setMaximumSize(32000, 32000);

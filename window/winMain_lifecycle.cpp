@@ -38,7 +38,7 @@ void winMain::Event_Opening() {
   setWindowState(windowState() | Qt::WindowMaximized);
   mUserManuallyScrolled = false;
   mLastCommandTime = QDateTime::currentDateTime();
-  mGame = std::make_unique<GameLogicExtended>();
+  ReplaceGame(std::make_unique<GameLogicExtended>());
   DisplayIntroduction();
   mTxtCommandInput->setFocus();
   UpdateStatusDisplay();
@@ -102,8 +102,10 @@ void winMain::btnNewGame_Pressed(QPushButton*) {
   }
 }
 
+void winMain::ReplaceGame(std::unique_ptr<GameLogicExtended> game) { mGame = std::move(game); }
+
 void winMain::StartNewGame() {
-  mGame = std::make_unique<GameLogicExtended>();
+  ReplaceGame(std::make_unique<GameLogicExtended>());
   mTxtGameOutput->clear();
   mTxtCommandInput->clear();
   mTxtCommandInput->setEnabled(true);

@@ -9,6 +9,7 @@
 
 #include "platform/file_type.h"
 #include "platform/platform.h"
+#include "platform/product_name.h"
 #include "platform/window_support.h"
 #include "window/text_file.h"
 #include "window/winMain.h"
@@ -33,7 +34,7 @@ std::string SaveTextOf(GameLogicExtended& game) {
   return saveText;
 }
 
-constexpr const char* kQuickSaveFolder = "Vantrelle";
+constexpr const char* kQuickSaveFolder = product::kDisplayName;
 constexpr const char* kQuickSaveFile = "quicksave.json";
 
 // Where the quick save lives: a sub-folder of application data, else of documents. The sub-folder
@@ -98,7 +99,7 @@ void winMain::LoadGame() {
       return;
     }
     if (auto loaded = ReadSaveFile(path)) {
-      mGame = std::move(loaded);
+      ReplaceGame(std::move(loaded));
       mTxtGameOutput->clear();
       mTxtCommandInput->clear();
       mTxtCommandInput->setEnabled(true);
@@ -137,7 +138,7 @@ void winMain::LoadQuickSave() {
       Platform().ShowMessage("No quick save found or save file corrupted.");
       return;
     }
-    mGame = std::move(loaded);
+    ReplaceGame(std::move(loaded));
     mTxtGameOutput->clear();
     AddGameText("=== QUICK SAVE LOADED ===");
     AddGameText(QString::fromStdString(mGame->GetRoomDescription(mGame->GetCurrentRoom())));

@@ -19,16 +19,8 @@
 #include "platform/file_type.h"
 #include "platform/platform.h"
 #include "tests/scripted_platform.h"
+#include "tests/window/win_main_probe.h"
 #include "window/winMain.h"
-
-struct WinMainProbe {
-  static std::unique_ptr<GameLogicExtended>& Game(winMain& w) { return w.mGame; }
-  static std::optional<QDateTime>& LastCommandTime(winMain& w) { return w.mLastCommandTime; }
-  static bool& ManuallyScrolled(winMain& w) { return w.mUserManuallyScrolled; }
-  static void AddGameText(winMain& w, const QString& block) { w.AddGameText(block); }
-  static void ScrollToBottom(winMain& w) { w.ScrollToBottom(); }
-  static void UpdateStatusDisplay(winMain& w) { w.UpdateStatusDisplay(); }
-};
 
 // An engine whose replies, room, inventory and save text the test sets.
 struct ScriptedGame : GameLogicExtended {
