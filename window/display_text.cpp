@@ -21,20 +21,49 @@ bool IsCostly(QChar c) {
   return c.unicode() >= kFirstCostly && c.unicode() != kZeroWidthSpace && !c.isLowSurrogate();
 }
 
-// The text cut to at most `maxUnits` UTF-16 units and `maxCostly` costly characters, the ellipsis
-// that marks the cut included; never between the halves of a surrogate pair.
-QString Cut(const QString& text, qsizetype maxUnits, qsizetype maxCostly) {
-  qsizetype costly = 0;
-  for (QChar c : text) costly += IsCostly(c) ? 1 : 0;
-  if (text.size() <= maxUnits && costly <= maxCostly) return text;
+// Where Qt starts a new block of the output or a new line of a label: line feeds, carriage returns,
+// line and paragraph separators, and the frame marks that the output turns into blocks. Form feeds,
+// vertical tabs and next-line characters start neither.
+bool EndsLine(QChar c) {
+  const char16_t u = c.unicode();
+  return u == '\n' || u == '\r' || u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
+}
+
+// Units of the character at `at`: a surrogate pair, and a carriage return before a line feed (one
+// line end), go together.
+qsizetype WidthAt(const QString& text, qsizetype at) {
+  const QChar c = text.at(at);
+  if (at + 1 >= text.size()) return 1;
+  if (c.isHighSurrogate() || (c == '\r' && text.at(at + 1) == '\n')) return 2;
+  return 1;
+}
+
+struct Budget {
+  qsizetype units;
+  qsizetype costly = kMaxCostlyCharacters;
+  qsizetype lines = kMaxLines;
+};
+
+// The text cut to the budget, the ellipsis that marks the cut included: at most `units` UTF-16
+// units, `costly` costly characters and `lines` lines (the ellipsis ends the last). Never between
+// the halves of a surrogate pair or of a carriage return and line feed.
+QString Cut(const QString& text, const Budget& budget) {
+  qsizetype costly = 0, lineEnds = 0;
+  for (qsizetype i = 0; i < text.size(); i += WidthAt(text, i)) {
+    costly += IsCostly(text.at(i)) ? 1 : 0;
+    lineEnds += EndsLine(text.at(i)) ? 1 : 0;
+  }
+  if (text.size() <= budget.units && costly <= budget.costly && lineEnds < budget.lines) return text;
 
   qsizetype end = 0;
   costly = 0;
-  while (end < text.size() && end < maxUnits - 1) {
+  lineEnds = 0;
+  while (end < text.size() && end < budget.units - 1) {
     const QChar c = text.at(end);
-    if (IsCostly(c) && ++costly > maxCostly - 1) break;
-    const qsizetype width = c.isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-    if (end + width > maxUnits - 1) break;
+    if (IsCostly(c) && ++costly > budget.costly - 1) break;
+    if (EndsLine(c) && ++lineEnds > budget.lines - 1) break;
+    const qsizetype width = WidthAt(text, end);
+    if (end + width > budget.units - 1) break;
     end += width;
   }
   return text.left(end) + QChar(kEllipsis);
@@ -71,9 +100,9 @@ QString WithLineBreaks(const QString& text) {
 }
 
 QString ForOutput(const QString& text) {
-  return WithLineBreaks(Cut(text, std::numeric_limits<qsizetype>::max(), kMaxCostlyCharacters));
+  return WithLineBreaks(Cut(text, {.units = std::numeric_limits<qsizetype>::max()}));
 }
 
-QString ForLabel(const QString& text) { return WithLineBreaks(Cut(text, kMaxLabelCharacters, kMaxCostlyCharacters)); }
+QString ForLabel(const QString& text) { return WithLineBreaks(Cut(text, {.units = kMaxLabelCharacters})); }
 
 }  // namespace display

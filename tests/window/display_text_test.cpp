@@ -1,6 +1,8 @@
 // Text as the window shows it: invisible break opportunities in long runs, labels cut to size.
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "window/display_text.h"
 
 namespace {
@@ -66,6 +68,43 @@ TEST(DisplayText, ABlockShowsABoundedNumberOfCostlyCharacters) {
   // Accents piled on one letter count too.
   EXPECT_EQ(plain(display::ForOutput("A" + QString(3 * n, QChar(0x0301)))),
             "A" + QString(n - 1, QChar(0x0301)) + QChar(0x2026));
+}
+
+TEST(DisplayText, ABlockAndALabelShowABoundedNumberOfLines) {
+  const qsizetype n = display::kMaxLines;
+  const QChar ellipsis(0x2026);
+  // Every form Qt starts a new block or line at; "\r\n" is one line end.
+  const QString forms[] = {"\n",
+                           "\r",
+                           "\r\n",
+                           QString(QChar(0x2028)),
+                           QString(QChar(0x2029)),
+                           QString(QChar(0xFDD0)),
+                           QString(QChar(0xFDD1))};
+  for (const QString& lineEnd : forms) {
+    SCOPED_TRACE(QString::number(lineEnd.at(0).unicode(), 16).toStdString() + " x" +
+                 QString::number(lineEnd.size()).toStdString());
+    // As many lines as the bound allows are shown whole.
+    QStringList lines;
+    for (qsizetype i = 0; i < n; ++i) lines << "line " + QString::number(i);
+    const QString fits = lines.join(lineEnd);
+    EXPECT_EQ(display::ForOutput(fits), fits);
+    EXPECT_EQ(display::ForLabel(fits), fits);
+
+    // One more is cut after the last line the bound allows, and marked.
+    const QString cut = lines.mid(0, n - 1).join(lineEnd) + lineEnd + "line " + QString::number(n - 1) + ellipsis;
+    EXPECT_EQ(display::ForOutput(fits + lineEnd + "one more"), cut);
+    EXPECT_EQ(display::ForLabel(fits + lineEnd + "one more"), cut);
+
+    // A flood of nothing but line ends.
+    const QString flood = "Location: " + lineEnd.repeated(50 * n);
+    EXPECT_EQ(display::ForOutput(flood), "Location: " + lineEnd.repeated(n - 1) + ellipsis);
+    EXPECT_EQ(display::ForLabel(flood), "Location: " + lineEnd.repeated(n - 1) + ellipsis);
+  }
+
+  // Form feeds, vertical tabs and next-line characters make no line in Qt: they are not counted.
+  const QString others = QString("\f \v ").repeated(n) + QString(n, QChar(0x0085));
+  EXPECT_EQ(display::ForOutput(others), others);
 }
 
 }  // namespace
