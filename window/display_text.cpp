@@ -16,10 +16,29 @@ bool BreaksHere(QChar c) {
   return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == kZeroWidthSpace || u == 0x2028 || u == 0x2029;
 }
 
-bool IsCostly(QChar c) {
-  if (c.isMark()) return true;  // accents stack on one letter, and each is placed against the rest
-  return c.unicode() >= kFirstCostly && c.unicode() != kZeroWidthSpace && !c.isLowSurrogate();
-}
+// Tells, character by character, which characters cost the layout many times what a letter does:
+// from U+2000 on (symbols, emoji, scripts drawn from other fonts), combining accents (they stack on
+// one letter, and each is placed against the rest), tabs and other control characters (each laid
+// out as a stretch of its own), right-to-left letters, and each change from one script to another
+// (each starts a new run to shape). The game's own texts hold a handful.
+class CostlyCounter {
+ public:
+  bool IsCostly(QChar c) {
+    const char16_t u = c.unicode();
+    if (u == '\n' || u == '\r' || u == kZeroWidthSpace || c.isLowSurrogate()) return false;
+    if (u >= kFirstCostly || c.isMark() || c.category() == QChar::Other_Control) return true;
+    const QChar::Direction direction = c.direction();
+    if (direction == QChar::DirR || direction == QChar::DirAL) return true;
+    const QChar::Script script = c.script();
+    if (script == QChar::Script_Common || script == QChar::Script_Inherited) return false;
+    const bool changed = mScript != QChar::Script_Unknown && script != mScript;
+    mScript = script;
+    return changed;
+  }
+
+ private:
+  QChar::Script mScript = QChar::Script_Unknown;
+};
 
 // Where Qt starts a new block of the output or a new line of a label: line feeds, carriage returns,
 // line and paragraph separators, and the frame marks that the output turns into blocks. Form feeds,
@@ -49,8 +68,9 @@ struct Budget {
 // the halves of a surrogate pair or of a carriage return and line feed.
 QString Cut(const QString& text, const Budget& budget) {
   qsizetype costly = 0, lineEnds = 0;
+  CostlyCounter counter;
   for (qsizetype i = 0; i < text.size(); i += WidthAt(text, i)) {
-    costly += IsCostly(text.at(i)) ? 1 : 0;
+    costly += counter.IsCostly(text.at(i)) ? 1 : 0;
     lineEnds += EndsLine(text.at(i)) ? 1 : 0;
   }
   if (text.size() <= budget.units && costly <= budget.costly && lineEnds < budget.lines) return text;
@@ -58,9 +78,10 @@ QString Cut(const QString& text, const Budget& budget) {
   qsizetype end = 0;
   costly = 0;
   lineEnds = 0;
+  counter = CostlyCounter();
   while (end < text.size() && end < budget.units - 1) {
     const QChar c = text.at(end);
-    if (IsCostly(c) && ++costly > budget.costly - 1) break;
+    if (counter.IsCostly(c) && ++costly > budget.costly - 1) break;
     if (EndsLine(c) && ++lineEnds > budget.lines - 1) break;
     const qsizetype width = WidthAt(text, end);
     if (end + width > budget.units - 1) break;

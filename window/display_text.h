@@ -10,9 +10,10 @@ namespace display {
 
 // Longest run of characters shown without a place to break the line.
 inline constexpr qsizetype kLongestUnbrokenRun = 256;
-// Characters from U+2000 on (symbols, emoji, scripts drawn from other fonts) and combining accents
-// cost the layout many times what a letter does; a block or label shows this many of them at most.
-// The game's own texts hold a handful.
+// Characters from U+2000 on (symbols, emoji, scripts drawn from other fonts), combining accents,
+// tabs and other control characters, right-to-left letters and changes of script cost the layout
+// many times what a letter does; a block or label shows this many of them at most. The game's own
+// texts hold a handful.
 inline constexpr qsizetype kMaxCostlyCharacters = 512;
 // More than any label can show at the window's largest size.
 inline constexpr qsizetype kMaxLabelCharacters = 10000;
