@@ -180,7 +180,9 @@ int main(int argc, char** argv) {
   // One long word of letters, of emoji (two UTF-16 units each), of a letter under piled-up accents
   // (one endless character), and many short items; a room of nothing but line ends (each one a
   // block of the output and a line of a label) and of line separators (lines inside one block),
-  // items named by line ends, and thousands of found lore entries (a line of the status each).
+  // items named by line ends, and thousands of found lore entries (a line of the status each); a
+  // room of tabs (as many short blank lines when wrapped), of Latin and Greek letters in turn and of
+  // Hebrew letters and digits in turn (a new run to shape at every change of script or direction).
   static const Kind kinds[] = {
       {"room_letters", SaveWith("currentRoom", "A")},
       {"room_emoji", SaveWith("currentRoom", "\xF0\x9F\x92\xA5")},
@@ -190,6 +192,9 @@ int main(int argc, char** argv) {
       {"room_line_separators", SaveWith("currentRoom", "\xE2\x80\xA8")},
       {"line_end_items", SaveWithLineEndItems()},
       {"lore_spellings", SaveWithLoreSpellings()},
+      {"room_tabs", SaveWith("currentRoom", "\t")},
+      {"room_latin_greek", SaveWith("currentRoom", "a\xCE\xB1")},
+      {"room_hebrew_digits", SaveWith("currentRoom", "\xD7\x90\x31")},  // alef, 1
   };
   for (const Kind& kind : kinds) {
     benchmark::RegisterBenchmark(kind.name, [&kind](benchmark::State& s) { Run(s, kind); })

@@ -65,8 +65,8 @@ if [ -x "$BUILD/bench/hostile_save" ]; then
   figure hostile_save_worst_load "$(awk '$1 ~ /^hostile_save_.*_load_max:/ { if ($2 > m) m = $2 } END { print m }' "$FIGURES")" ms
   figure hostile_save_worst_command "$(awk '$1 ~ /^hostile_save_.*_command_max:/ { if ($2 > m) m = $2 } END { print m }' "$FIGURES")" ms
   # Resident memory gained over ten commands after a load: after the line floods (rooms and items
-  # of line ends or separators, thousands of lore lines) and after any kind.
-  figure hostile_save_line_flood_worst_growth "$(awk '$1 ~ /^hostile_save_(room_line_ends|room_line_separators|line_end_items|lore_spellings)_growth_ten_commands:/ { if ($2 > m) m = $2 } END { print m + 0 }' "$FIGURES")" MB
+  # of line ends or separators, thousands of lore lines, tabs) and after any kind.
+  figure hostile_save_line_flood_worst_growth "$(awk '$1 ~ /^hostile_save_(room_line_ends|room_line_separators|line_end_items|lore_spellings|room_tabs)_growth_ten_commands:/ { if ($2 > m) m = $2 } END { print m + 0 }' "$FIGURES")" MB
   figure hostile_save_worst_growth "$(awk '$1 ~ /^hostile_save_.*_growth_ten_commands:/ { if ($2 > m) m = $2 } END { print m + 0 }' "$FIGURES")" MB
 fi
 
