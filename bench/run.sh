@@ -64,6 +64,10 @@ if [ -x "$BUILD/bench/hostile_save" ]; then
   QT_QPA_PLATFORM=offscreen "$BUILD/bench/hostile_save" 2>>"$LOG" | tee -a "$FIGURES"
   figure hostile_save_worst_load "$(awk '$1 ~ /^hostile_save_.*_load_max:/ { if ($2 > m) m = $2 } END { print m }' "$FIGURES")" ms
   figure hostile_save_worst_command "$(awk '$1 ~ /^hostile_save_.*_command_max:/ { if ($2 > m) m = $2 } END { print m }' "$FIGURES")" ms
+  # Resident memory gained over ten commands after a load: after the line floods (rooms and items
+  # of line ends or separators, thousands of lore lines, tabs) and after any kind.
+  figure hostile_save_line_flood_worst_growth "$(awk '$1 ~ /^hostile_save_(room_line_ends|room_line_separators|line_end_items|lore_spellings|room_tabs)_growth_ten_commands:/ { if ($2 > m) m = $2 } END { print m + 0 }' "$FIGURES")" MB
+  figure hostile_save_worst_growth "$(awk '$1 ~ /^hostile_save_.*_growth_ten_commands:/ { if ($2 > m) m = $2 } END { print m + 0 }' "$FIGURES")" MB
 fi
 
 # One AddGameText as the log grows (the log has no cap): with 100 and with 100,000 blocks in it.
@@ -147,6 +151,8 @@ target "window round trip at 100000 blocks <= 4 ms" window_round_trip_100000_med
 target "window round trip 100000 vs 100 <= 1.5 x" window_round_trip_100000_vs_100 1.5
 target "hostile save at the size limit, slowest load <= 250 ms" hostile_save_worst_load 250
 target "hostile save at the size limit, slowest command after it <= 250 ms" hostile_save_worst_command 250
+target "hostile save, memory growth over ten commands after a line flood <= 4 MB" hostile_save_line_flood_worst_growth 4
+target "hostile save, memory growth over ten commands after any kind <= 4 MB" hostile_save_worst_growth 4
 target "start-up vs bare window <= 1.3 x" startup_vantrelle_vs_bare_window 1.3
 target "peak memory vs bare window <= 1.3 x" peak_memory_vantrelle_vs_bare_window 1.3
 } | tee "$OUT"

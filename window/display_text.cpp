@@ -16,25 +16,75 @@ bool BreaksHere(QChar c) {
   return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == kZeroWidthSpace || u == 0x2028 || u == 0x2029;
 }
 
-bool IsCostly(QChar c) {
-  if (c.isMark()) return true;  // accents stack on one letter, and each is placed against the rest
-  return c.unicode() >= kFirstCostly && c.unicode() != kZeroWidthSpace && !c.isLowSurrogate();
+// Tells, character by character, which characters cost the layout many times what a letter does:
+// from U+2000 on (symbols, emoji, scripts drawn from other fonts), combining accents (they stack on
+// one letter, and each is placed against the rest), tabs and other control characters (each laid
+// out as a stretch of its own), right-to-left letters, and each change from one script to another
+// (each starts a new run to shape). The game's own texts hold a handful.
+class CostlyCounter {
+ public:
+  bool IsCostly(QChar c) {
+    const char16_t u = c.unicode();
+    if (u == '\n' || u == '\r' || u == kZeroWidthSpace || c.isLowSurrogate()) return false;
+    if (u >= kFirstCostly || c.isMark() || c.category() == QChar::Other_Control) return true;
+    const QChar::Direction direction = c.direction();
+    if (direction == QChar::DirR || direction == QChar::DirAL) return true;
+    const QChar::Script script = c.script();
+    if (script == QChar::Script_Common || script == QChar::Script_Inherited) return false;
+    const bool changed = mScript != QChar::Script_Unknown && script != mScript;
+    mScript = script;
+    return changed;
+  }
+
+ private:
+  QChar::Script mScript = QChar::Script_Unknown;
+};
+
+// Where Qt starts a new block of the output or a new line of a label: line feeds, carriage returns,
+// line and paragraph separators, and the frame marks that the output turns into blocks. Form feeds,
+// vertical tabs and next-line characters start neither.
+bool EndsLine(QChar c) {
+  const char16_t u = c.unicode();
+  return u == '\n' || u == '\r' || u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
 }
 
-// The text cut to at most `maxUnits` UTF-16 units and `maxCostly` costly characters, the ellipsis
-// that marks the cut included; never between the halves of a surrogate pair.
-QString Cut(const QString& text, qsizetype maxUnits, qsizetype maxCostly) {
-  qsizetype costly = 0;
-  for (QChar c : text) costly += IsCostly(c) ? 1 : 0;
-  if (text.size() <= maxUnits && costly <= maxCostly) return text;
+// Units of the character at `at`: a surrogate pair, and a carriage return before a line feed (one
+// line end), go together.
+qsizetype WidthAt(const QString& text, qsizetype at) {
+  const QChar c = text.at(at);
+  if (at + 1 >= text.size()) return 1;
+  if (c.isHighSurrogate() || (c == '\r' && text.at(at + 1) == '\n')) return 2;
+  return 1;
+}
+
+struct Budget {
+  qsizetype units;
+  qsizetype costly = kMaxCostlyCharacters;
+  qsizetype lines = kMaxLines;
+};
+
+// The text cut to the budget, the ellipsis that marks the cut included: at most `units` UTF-16
+// units, `costly` costly characters and `lines` lines (the ellipsis ends the last). Never between
+// the halves of a surrogate pair or of a carriage return and line feed.
+QString Cut(const QString& text, const Budget& budget) {
+  qsizetype costly = 0, lineEnds = 0;
+  CostlyCounter counter;
+  for (qsizetype i = 0; i < text.size(); i += WidthAt(text, i)) {
+    costly += counter.IsCostly(text.at(i)) ? 1 : 0;
+    lineEnds += EndsLine(text.at(i)) ? 1 : 0;
+  }
+  if (text.size() <= budget.units && costly <= budget.costly && lineEnds < budget.lines) return text;
 
   qsizetype end = 0;
   costly = 0;
-  while (end < text.size() && end < maxUnits - 1) {
+  lineEnds = 0;
+  counter = CostlyCounter();
+  while (end < text.size() && end < budget.units - 1) {
     const QChar c = text.at(end);
-    if (IsCostly(c) && ++costly > maxCostly - 1) break;
-    const qsizetype width = c.isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-    if (end + width > maxUnits - 1) break;
+    if (counter.IsCostly(c) && ++costly > budget.costly - 1) break;
+    if (EndsLine(c) && ++lineEnds > budget.lines - 1) break;
+    const qsizetype width = WidthAt(text, end);
+    if (end + width > budget.units - 1) break;
     end += width;
   }
   return text.left(end) + QChar(kEllipsis);
@@ -71,9 +121,9 @@ QString WithLineBreaks(const QString& text) {
 }
 
 QString ForOutput(const QString& text) {
-  return WithLineBreaks(Cut(text, std::numeric_limits<qsizetype>::max(), kMaxCostlyCharacters));
+  return WithLineBreaks(Cut(text, {.units = std::numeric_limits<qsizetype>::max()}));
 }
 
-QString ForLabel(const QString& text) { return WithLineBreaks(Cut(text, kMaxLabelCharacters, kMaxCostlyCharacters)); }
+QString ForLabel(const QString& text) { return WithLineBreaks(Cut(text, {.units = kMaxLabelCharacters})); }
 
 }  // namespace display

@@ -1,6 +1,8 @@
 // Text as the window shows it: invisible break opportunities in long runs, labels cut to size.
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "window/display_text.h"
 
 namespace {
@@ -66,6 +68,79 @@ TEST(DisplayText, ABlockShowsABoundedNumberOfCostlyCharacters) {
   // Accents piled on one letter count too.
   EXPECT_EQ(plain(display::ForOutput("A" + QString(3 * n, QChar(0x0301)))),
             "A" + QString(n - 1, QChar(0x0301)) + QChar(0x2026));
+}
+
+TEST(DisplayText, TabsControlsAndChangesOfScriptOrDirectionCountAsCostly) {
+  const qsizetype n = display::kMaxCostlyCharacters;
+  auto plain = [](QString text) { return text.remove(QChar(0x200B)); };
+  const QChar alef(0x05D0), alpha(0x03B1);
+  // Each tab is laid out as a stretch of its own, each change of script or writing direction
+  // starts a new run: a flood of them stalled a command for half a second.
+  struct Flood {
+    const char* name;
+    QString unit;
+    qsizetype costlyPerUnit;
+  };
+  const Flood floods[] = {
+      {"tabs", "\t", 1},
+      {"form feeds", "\f", 1},
+      {"nul", QString(QChar(0)), 1},
+      {"letter and tab", "a\t", 1},
+      {"latin and greek", QString("a") + alpha, 2},
+      {"hebrew", QString(alef), 1},
+      {"hebrew and digit", QString(alef) + "1", 1},
+  };
+  for (const Flood& flood : floods) {
+    SCOPED_TRACE(flood.name);
+    const QString shown = plain(display::ForOutput(flood.unit.repeated(4 * n)));
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    EXPECT_LE(shown.size(), (n / flood.costlyPerUnit + 1) * flood.unit.size());
+    EXPECT_GE(shown.size(), (n / flood.costlyPerUnit - 1) * flood.unit.size());
+  }
+
+  // English with numbers and the odd foreign word, as the game and a player write it, is shown whole.
+  const QString status = QString("- Lt. Jace Thorn: 2/5\n- Cryo Bay: \u2713 ").repeated(100);
+  EXPECT_EQ(display::ForOutput(status), status);
+  const QString greek = QString("the ") + alpha + alpha + " sign ";
+  EXPECT_EQ(display::ForOutput(greek.repeated(n / 2 - 1)), greek.repeated(n / 2 - 1));
+}
+
+TEST(DisplayText, ABlockAndALabelShowABoundedNumberOfLines) {
+  const qsizetype n = display::kMaxLines;
+  const QChar ellipsis(0x2026);
+  // Every form Qt starts a new block or line at; "\r\n" is one line end.
+  const QString forms[] = {"\n",
+                           "\r",
+                           "\r\n",
+                           QString(QChar(0x2028)),
+                           QString(QChar(0x2029)),
+                           QString(QChar(0xFDD0)),
+                           QString(QChar(0xFDD1))};
+  for (const QString& lineEnd : forms) {
+    SCOPED_TRACE(QString::number(lineEnd.at(0).unicode(), 16).toStdString() + " x" +
+                 QString::number(lineEnd.size()).toStdString());
+    // As many lines as the bound allows are shown whole.
+    QStringList lines;
+    for (qsizetype i = 0; i < n; ++i) lines << "line " + QString::number(i);
+    const QString fits = lines.join(lineEnd);
+    EXPECT_EQ(display::ForOutput(fits), fits);
+    EXPECT_EQ(display::ForLabel(fits), fits);
+
+    // One more is cut after the last line the bound allows, and marked.
+    const QString cut = lines.mid(0, n - 1).join(lineEnd) + lineEnd + "line " + QString::number(n - 1) + ellipsis;
+    EXPECT_EQ(display::ForOutput(fits + lineEnd + "one more"), cut);
+    EXPECT_EQ(display::ForLabel(fits + lineEnd + "one more"), cut);
+
+    // A flood of nothing but line ends.
+    const QString flood = "Location: " + lineEnd.repeated(50 * n);
+    EXPECT_EQ(display::ForOutput(flood), "Location: " + lineEnd.repeated(n - 1) + ellipsis);
+    EXPECT_EQ(display::ForLabel(flood), "Location: " + lineEnd.repeated(n - 1) + ellipsis);
+  }
+
+  // Form feeds, vertical tabs and next-line characters make no line in Qt: they are not counted
+  // as lines (only as costly characters).
+  const QString others[] = {QString("\f \v ").repeated(n + 50), (QString(QChar(0x0085)) + " ").repeated(n + 50)};
+  for (const QString& text : others) EXPECT_EQ(display::ForOutput(text), text);
 }
 
 }  // namespace

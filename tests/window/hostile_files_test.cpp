@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -205,6 +206,70 @@ TEST_F(HostileFiles, ARoomOfThousandsOfEmojiIsShownCut) {
   EXPECT_LE(shown.count(QChar(0xD83D)), display::kMaxCostlyCharacters);
   EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
   EXPECT_LE(window->lblStatus()->text().count(QChar(0xD83D)), display::kMaxCostlyCharacters);
+}
+
+// Lines a label's text makes (Qt breaks a label's lines at these).
+qsizetype LabelLines(const QString& text) { return 1 + text.count('\n') + text.count(QChar(0x2028)); }
+
+TEST_F(HostileFiles, ARoomOfThousandsOfLineEndsIsShownCut) {
+  // Each line end was a block of the output: a save of them made every command slow and large.
+  // The game keeps the room as it is; only what the window shows is cut.
+  for (const QString& lineEnd : {QString("\n"), QString("\r\n"), QString("\r")}) {
+    SCOPED_TRACE(lineEnd.size() == 2 ? "CR LF" : lineEnd == "\n" ? "LF" : "CR");
+    const QString room = "deck" + lineEnd.repeated(20000);
+    WriteFile(QuickSavePath(), SaveInRoom(room));
+    Type("quickload");
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join('|').toStdString();
+    EXPECT_EQ(WinMainProbe::Game(*window)->GetCurrentRoom(), room.toStdString());
+
+    QTextDocument* output = window->txtGameOutput()->document();
+    const int before = output->blockCount();
+    Type("status");
+    Type("status");
+    const int perStatus = (output->blockCount() - before) / 2;
+    EXPECT_LE(perStatus, display::kMaxLines + 3);  // with the echo and the empty lines before it and the reply
+    EXPECT_TRUE(Output().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(Output().contains("=== GAME STATUS ===\n\nLocation: Deck\n"));
+
+    for (QLabel* label : {window->lblStatus(), window->lblInventory(), window->lblLoreStatus()}) {
+      EXPECT_LE(LabelLines(label->text()), display::kMaxLines) << label->objectName().toStdString();
+    }
+    EXPECT_TRUE(window->lblStatus()->text().startsWith("Location: Deck"));
+  }
+}
+
+TEST_F(HostileFiles, ThousandsOfFoundLoreEntriesFillNoLabelOrBlockBeyondItsBound) {
+  // Every spelling of a lore key is an entry of its own, named in the lore label and in a line of
+  // the status.
+  GameLogicExtended source;
+  std::string text = source.SerializeGameState();
+  const std::string key = "\"loreData\":\"";
+  const std::size_t at = text.find(key);
+  ASSERT_NE(at, std::string::npos);
+  std::string entries;
+  for (int bits = 1; bits <= 2000; ++bits) {  // 0 would be the key itself, found or not later on
+    std::string spelling = "maintenance";
+    for (std::size_t i = 0; i < spelling.size(); ++i) {
+      if (bits >> i & 1) spelling[i] = static_cast<char>(spelling[i] - 'a' + 'A');
+    }
+    entries += spelling + "_shafts=1|";
+  }
+  text.insert(at + key.size(), entries);
+  WriteFile(QuickSavePath(), QByteArray::fromStdString(text));
+  Type("quickload");
+  ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join('|').toStdString();
+  ASSERT_TRUE(WinMainProbe::Game(*window)->GetLoreStatus().starts_with("Lore: 2000/4 (Sabotage Evidence, "));
+
+  const QString lore = window->lblLoreStatus()->text();
+  EXPECT_TRUE(lore.startsWith("Lore: 2000/4 (Sabotage Evidence, Sabotage Evidence, "));
+  EXPECT_LE(QString(lore).remove(QChar(0x200B)).size(), display::kMaxLabelCharacters);
+  EXPECT_TRUE(lore.endsWith(QChar(0x2026)));
+
+  QTextDocument* output = window->txtGameOutput()->document();
+  const int before = output->blockCount();
+  Type("status");
+  EXPECT_LE(output->blockCount() - before, display::kMaxLines + 3);
+  EXPECT_TRUE(Output().contains("Hidden Lore Discovered: 2000/4\n- Sabotage Evidence: "));
 }
 
 TEST_F(HostileFiles, RunningOutOfMemoryWhileReadingKeepsTheRunningGame) {
