@@ -1,7 +1,5 @@
 #include "window/display_text.h"
 
-#include <limits>
-
 namespace display {
 
 namespace {
@@ -120,9 +118,7 @@ QString WithLineBreaks(const QString& text) {
   return out;
 }
 
-QString ForOutput(const QString& text) {
-  return WithLineBreaks(Cut(text, {.units = std::numeric_limits<qsizetype>::max()}));
-}
+QString ForOutput(const QString& text) { return WithLineBreaks(Cut(text, {.units = kMaxBlockCharacters})); }
 
 QString ForLabel(const QString& text) { return WithLineBreaks(Cut(text, {.units = kMaxLabelCharacters})); }
 

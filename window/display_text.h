@@ -17,6 +17,10 @@ inline constexpr qsizetype kLongestUnbrokenRun = 256;
 inline constexpr qsizetype kMaxCostlyCharacters = 512;
 // More than any label can show at the window's largest size.
 inline constexpr qsizetype kMaxLabelCharacters = 10000;
+// The output keeps every block for the rest of the game, so a save naming a room of a quarter of a
+// million letters grew the window by a megabyte a command. The game's longest replies hold a few
+// thousand characters.
+inline constexpr qsizetype kMaxBlockCharacters = 20000;
 // Each line end is a block of the output or a line of a label, which costs memory and layout time
 // however short its line; a block or label shows this many lines at most. The game's longest texts
 // (the introduction with its room, the status) hold a few dozen.
@@ -27,8 +31,8 @@ inline constexpr qsizetype kMaxLines = 200;
 // it was.
 QString WithLineBreaks(const QString& text);
 
-// A block of the output: cut after kMaxCostlyCharacters costly characters or kMaxLines lines
-// (ending in an ellipsis), with line breaks as above.
+// A block of the output: cut to kMaxBlockCharacters characters, kMaxCostlyCharacters costly
+// characters and kMaxLines lines (ending in an ellipsis), with line breaks as above.
 QString ForOutput(const QString& text);
 
 // A label's text: cut as a block is, and to kMaxLabelCharacters.

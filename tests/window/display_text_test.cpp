@@ -48,13 +48,21 @@ TEST(DisplayText, LabelsAreCutToWhatTheyCanShow) {
   EXPECT_EQ(cut.remove(QChar(0x200B)).size(), display::kMaxLabelCharacters);
 }
 
+TEST(DisplayText, ABlockIsCutToWhatTheOutputShouldKeep) {
+  const QString fits = QString("word ").repeated(display::kMaxBlockCharacters / 5);
+  ASSERT_EQ(fits.size(), display::kMaxBlockCharacters);
+  EXPECT_EQ(display::ForOutput(fits), fits);
+  const QString cut = display::ForOutput(fits + "more");
+  EXPECT_EQ(cut, fits.left(display::kMaxBlockCharacters - 1) + QChar(0x2026));
+}
+
 TEST(DisplayText, ABlockShowsABoundedNumberOfCostlyCharacters) {
   const QString marker = QString::fromUtf8("\xF0\x9F\x92\xA5");  // two UTF-16 units
   const qsizetype n = display::kMaxCostlyCharacters;
   // Game text with its markers and bullets, and any amount of letters, is shown whole.
   const QString reply = marker + " Lt. Jace Thorn: 'Thanks.' \u2022 trust increased \u2026";
   EXPECT_EQ(display::ForOutput(reply), reply);
-  const QString letters = QString("word ").repeated(100000);
+  const QString letters = QString("word ").repeated(display::kMaxBlockCharacters / 5);
   EXPECT_EQ(display::ForOutput(letters), letters);
   // (Long runs get their invisible breaks; compare without them.)
   auto plain = [](QString text) { return text.remove(QChar(0x200B)); };

@@ -166,7 +166,7 @@ TEST(TextFile, AFileThatGrowsWhileItIsReadIsRefused) {
   }
 }
 
-TEST_F(HostileFiles, AnUnknownRoomOfOneLongWordLoadsAndIsShownWithPlacesToBreak) {
+TEST_F(HostileFiles, AnUnknownRoomOfOneLongWordLoadsAndIsShownCutWithPlacesToBreak) {
   const QString room(200000, 'A');
   WriteFile(QuickSavePath(), SaveInRoom(room));
   Type("quickload");
@@ -174,14 +174,17 @@ TEST_F(HostileFiles, AnUnknownRoomOfOneLongWordLoadsAndIsShownWithPlacesToBreak)
   EXPECT_EQ(WinMainProbe::Game(*window)->GetCurrentRoom(), room.toStdString());
   EXPECT_TRUE(Output().endsWith("You are in an unknown location.")) << Output().right(100).toStdString();
 
+  // The reply names the room; as shown, it is cut to what a block holds, and no stretch of it is
+  // too long to lay out in linear time. Each command adds no more than that to the output.
+  const QString before = Output();
   Type("status");
-  // The reply names the room; as shown, no stretch of it is too long to lay out in linear time.
   const QString shown = Output();
-  EXPECT_GT(shown.count(QChar('A')), room.size() - 1);
   EXPECT_LE(LongestUnbrokenRun(shown), display::kLongestUnbrokenRun);
-  QString withoutBreaks = shown;
-  withoutBreaks.remove(QChar(0x200B));
-  EXPECT_TRUE(withoutBreaks.contains(room));
+  QString added = shown.mid(before.size());
+  added.remove(QChar(0x200B));
+  EXPECT_TRUE(added.contains("Location: " + room.left(1000))) << added.left(200).toStdString();
+  EXPECT_TRUE(added.endsWith(QChar(0x2026)));
+  EXPECT_LE(added.size(), display::kMaxBlockCharacters + 20);  // the echo of the command, and the blank line
 
   // The labels hold no more than they could ever show, and break as the output does.
   for (QLabel* label : {window->lblStatus(), window->lblInventory(), window->lblLoreStatus()}) {
