@@ -18,6 +18,7 @@
 #include "bench/private_home.h"
 #include "engine/game_logic_extended.h"
 #include "platform/platform.h"
+#include "platform/product_name.h"
 #include "window/text_file.h"
 #include "window/winMain.h"
 
@@ -51,58 +52,52 @@ std::string SaveWith(const std::string& member, const std::string& unit) {
   return head + value + "\"" + tail;
 }
 
-// An inventory of many short items fills the inventory text and its label instead.
-std::string SaveWithManyItems() {
+// A fresh game's save text with entries put at the front of one member's text, as many as fit
+// just under the limit; `entry(i)` is the i-th, each ending in its "|" separator.
+template <class Entry>
+std::string SaveWithEntries(const std::string& member, Entry entry, bool dropLastSeparator) {
   GameLogicExtended source;
   std::string text = source.SerializeGameState();
-  const std::string key = "\"inventoryData\":\"";
+  const std::string key = "\"" + member + "\":\"";
   const std::size_t at = text.find(key);
   if (at == std::string::npos) return {};
-  std::string items;
-  for (int i = 0; text.size() + items.size() + 16 < static_cast<std::size_t>(textfile::kMaxSaveBytes); ++i) {
-    items += "item_" + std::to_string(i) + "=True|";
+  std::string entries;
+  for (std::size_t i = 0;; ++i) {
+    const std::string next = entry(i);
+    if (text.size() + entries.size() + next.size() + 8 > static_cast<std::size_t>(textfile::kMaxSaveBytes)) break;
+    entries += next;
   }
-  if (!items.empty()) items.pop_back();
-  text.insert(at + key.size(), items);
+  if (dropLastSeparator && !entries.empty()) entries.pop_back();
+  text.insert(at + key.size(), entries);
   return text;
+}
+
+// An inventory of many short items fills the inventory text and its label instead.
+std::string SaveWithManyItems() {
+  return SaveWithEntries(
+      "inventoryData", [](std::size_t i) { return "item_" + std::to_string(i) + "=True|"; }, true);
 }
 
 // A found-lore list of every upper/lower-case spelling of one lore key: the engine keeps each as
 // its own entry and names each in the lore label and in a line of the game status.
 std::string SaveWithLoreSpellings() {
-  GameLogicExtended source;
-  std::string text = source.SerializeGameState();
-  const std::string key = "\"loreData\":\"";
-  const std::size_t at = text.find(key);
-  if (at == std::string::npos) return {};
-  const std::string word = "maintenance_shafts";
-  std::string entries;
-  for (std::uint32_t bits = 0;
-       text.size() + entries.size() + word.size() + 8 < static_cast<std::size_t>(textfile::kMaxSaveBytes); ++bits) {
-    std::string spelling = word;
-    for (std::size_t i = 0, letter = 0; i < spelling.size(); ++i) {
-      if (spelling[i] == '_') continue;
-      if (bits >> letter++ & 1) spelling[i] = static_cast<char>(spelling[i] - 'a' + 'A');
-    }
-    entries += spelling + "=1|";
-  }
-  text.insert(at + key.size(), entries);
-  return text;
+  return SaveWithEntries(
+      "loreData",
+      [](std::size_t bits) {
+        std::string spelling = "maintenance_shafts";
+        for (std::size_t i = 0, letter = 0; i < spelling.size(); ++i) {
+          if (spelling[i] == '_') continue;
+          if (bits >> letter++ & 1) spelling[i] = static_cast<char>(spelling[i] - 'a' + 'A');
+        }
+        return spelling + "=1|";
+      },
+      false);
 }
 
 // Inventory items whose names are line ends only, one more in each (keys must differ).
 std::string SaveWithLineEndItems() {
-  GameLogicExtended source;
-  std::string text = source.SerializeGameState();
-  const std::string key = "\"inventoryData\":\"";
-  const std::size_t at = text.find(key);
-  if (at == std::string::npos) return {};
-  std::string items;
-  for (std::size_t n = 1; text.size() + items.size() + n + 8 < static_cast<std::size_t>(textfile::kMaxSaveBytes); ++n) {
-    items += std::string(n, '\n') + "=1|";
-  }
-  text.insert(at + key.size(), items);
-  return text;
+  return SaveWithEntries(
+      "inventoryData", [](std::size_t i) { return std::string(i + 1, '\n') + "=1|"; }, false);
 }
 
 // The resident memory of this process in bytes: what it holds, not what the allocator keeps
@@ -123,7 +118,8 @@ struct Kind {
 void Run(benchmark::State& state, const Kind& kind) {
   SilentPlatform platform;
   SetPlatform(&platform);
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Vantrelle";
+  const QString folder =
+      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + product::kDisplayName;
   QDir().mkpath(folder);
   QFile file(folder + "/quicksave.json");
   if (kind.save.empty() || !file.open(QIODevice::WriteOnly)) {
