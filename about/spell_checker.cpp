@@ -25,7 +25,7 @@ char32_t CodePointAt(QStringView text, qsizetype i, qsizetype* width) {
 }
 
 bool IsLetter(char32_t c) { return QChar::isLetter(c); }
-bool IsMark(char32_t c) { return QChar::isMark(c); }
+bool IsMark(char32_t c) { return c >= 0x300 && QChar::isMark(c); }  // none lies below U+0300
 bool IsOtherWordCharacter(char32_t c) { return QChar::isDigit(c) || c == u'_'; }
 bool IsApostrophe(char32_t c) { return c == u'\'' || c == u'\u2019'; }
 // Inside a run these join its two sides: "don't", "example.com", "name@example".
@@ -35,6 +35,11 @@ bool IsJoiner(char32_t c) { return IsApostrophe(c) || c == u'.' || c == u'@'; }
 
 std::vector<WordSpan> CheckableWords(QStringView text) {
   std::vector<WordSpan> words;
+  ForEachCheckableWord(text, [&](qsizetype start, qsizetype length) { words.push_back({start, length}); });
+  return words;
+}
+
+void ForEachCheckableWord(QStringView text, const std::function<void(qsizetype start, qsizetype length)>& found) {
   const qsizetype n = text.size();
   qsizetype i = 0;
   qsizetype width = 1;
@@ -63,9 +68,8 @@ std::vector<WordSpan> CheckableWords(QStringView text) {
         break;
       }
     }
-    if (plain) words.push_back({start, i - start});
+    if (plain) found(start, i - start);
   }
-  return words;
 }
 
 SpellChecker::SpellChecker(const QString& language, const QString& fallback) {
@@ -132,7 +136,9 @@ void SpellChecker::IgnoreForSession(const QString& word) {
 
 // An added word may make other forms of it correct too (its capitalised form): only the kept
 // misspellings can change, the correct answers stay.
-void SpellChecker::ForgetMisspellings() { std::erase_if(mAnswers, [](const auto& kept) { return !kept.second; }); }
+void SpellChecker::ForgetMisspellings() {
+  std::erase_if(mAnswers, [](const auto& kept) { return !kept.second; });
+}
 
 SpellHighlighter::SpellHighlighter(QTextDocument* document, SpellChecker* checker)
     : QSyntaxHighlighter(document), mChecker(checker), mMisspelled(MisspelledFormat()) {}
@@ -147,8 +153,9 @@ QTextCharFormat SpellHighlighter::MisspelledFormat() {
 void SpellHighlighter::highlightBlock(const QString& text) {
   if (!mChecker->HasDictionary()) return;
   const QStringView view(text);
-  for (const WordSpan& word : CheckableWords(view))
-    if (!mChecker->IsCorrect(view.mid(word.start, word.length))) setFormat(int(word.start), int(word.length), mMisspelled);
+  ForEachCheckableWord(view, [&](qsizetype start, qsizetype length) {
+    if (!mChecker->IsCorrect(view.mid(start, length))) setFormat(int(start), int(length), mMisspelled);
+  });
 }
 
 SpellCheckedTextEdit::SpellCheckedTextEdit(SpellChecker* checker, QWidget* parent)

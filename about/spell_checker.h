@@ -10,6 +10,7 @@
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 #include <QTextEdit>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,8 @@ struct WordSpan {
 // "don't"). Runs that hold digits, underscores or inner dots and at-signs (numbers, names of
 // files, web addresses, e-mail addresses) are skipped; a hyphen parts two words.
 std::vector<WordSpan> CheckableWords(QStringView text);
+// The same one at a time, without gathering them: a pasted megabyte holds some 180,000.
+void ForEachCheckableWord(QStringView text, const std::function<void(qsizetype start, qsizetype length)>& found);
 
 class SpellChecker {
  public:

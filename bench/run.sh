@@ -73,6 +73,11 @@ if [ -x "$BUILD/bench/window_bench" ]; then
     | tee -a "$FIGURES"
 fi
 
+# One keystroke in the spell-checked licence text area after a 1 MB paste, in one block and in lines.
+if [ -x "$BUILD/bench/spell_keystroke" ]; then
+  QT_QPA_PLATFORM=offscreen "$BUILD/bench/spell_keystroke" 2>>"$LOG" | tee -a "$FIGURES"
+fi
+
 # Start-up and peak memory on an X display, watched from outside.
 APP=$BUILD/app/vantrelle
 BARE=$BUILD/bench/bare_window
@@ -147,6 +152,9 @@ target "window round trip at 100000 blocks <= 4 ms" window_round_trip_100000_med
 target "window round trip 100000 vs 100 <= 1.5 x" window_round_trip_100000_vs_100 1.5
 target "hostile save at the size limit, slowest load <= 250 ms" hostile_save_worst_load 250
 target "hostile save at the size limit, slowest command after it <= 250 ms" hostile_save_worst_command 250
+target "spell-checked keystroke after a 1 MB paste in one block <= 50 ms" spell_keystroke_1mb_one_block_median 50
+target "spell-checked keystroke after a 1 MB paste in lines <= 50 ms" spell_keystroke_1mb_lines_median 50
+target "spell check of a 1 MB block through the kept answers <= 50 ms" spell_check_pass_1mb_median 50
 target "start-up vs bare window <= 1.3 x" startup_vantrelle_vs_bare_window 1.3
 target "peak memory vs bare window <= 1.3 x" peak_memory_vantrelle_vs_bare_window 1.3
 } | tee "$OUT"

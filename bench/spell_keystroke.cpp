@@ -1,7 +1,7 @@
 // One keystroke in the licence window's spell-checked text area after a 1 MB paste, until the
 // area is painted: as one block without a line break (the worst case: Qt highlights and lays out
 // whole blocks) and as lines of about 80 characters; beside it the same in a text area without
-// spell checking, to show the checking's share.
+// spell checking, to show the checking's share; and the check of a whole 1 MB block alone.
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QTest>
@@ -18,10 +18,11 @@ constexpr qsizetype kPasteSize = 1 << 20;
 // About 1 MB of prose: common words with misspelled ones among them (one in eight), the
 // misspellings drawn from a few thousand, as a long pasted text has them.
 QString Paste(bool oneBlock) {
-  const QStringList common = QStringLiteral(
-                                 "the ship drifts through the dark while the crew sleeps in cold storage and the engines "
-                                 "hum below every deck where emergency lights pulse along the corridor walls")
-                                 .split(' ');
+  const QStringList common =
+      QStringLiteral(
+          "the ship drifts through the dark while the crew sleeps in cold storage and the engines "
+          "hum below every deck where emergency lights pulse along the corridor walls")
+          .split(' ');
   QRandomGenerator random(7);
   QString text;
   text.reserve(kPasteSize + 100);
@@ -90,6 +91,33 @@ BENCHMARK(BM_Keystroke)
     ->Args({0, 0})
     ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
+
+// What the highlighter asks of the checker when a 1 MB block changes: every word of it, answered
+// from the kept answers once the paste has been checked.
+void BM_CheckPass(benchmark::State& state) {
+  SpellChecker checker(QStringLiteral("en_US"), QString());
+  if (!checker.HasDictionary()) {
+    state.SkipWithError("no en_US dictionary");
+    return;
+  }
+  const QString paste = Paste(true);
+  int misspelled = 0;
+  const auto pass = [&] {
+    misspelled = 0;
+    ForEachCheckableWord(paste, [&](qsizetype start, qsizetype length) {
+      misspelled += checker.IsCorrect(QStringView(paste).mid(start, length)) ? 0 : 1;
+    });
+  };
+  figures::Set("spell_check_pass_1mb_first", figures::TimeNs(pass) / 1e6, "ms");
+  const qint64 lookups = checker.Lookups();
+  std::vector<double> samples;
+  for (auto _ : state) samples.push_back(figures::TimeNs(pass));
+  if (checker.Lookups() != lookups || misspelled == 0) state.SkipWithError("answers were not kept");
+  figures::Set("spell_check_pass_1mb_median", figures::Median(samples) / 1e6, "ms");
+  figures::Set("spell_check_pass_1mb_words", double(CheckableWords(paste).size()), "");
+  figures::Set("spell_check_pass_1mb_dictionary_lookups", double(lookups), "");
+}
+BENCHMARK(BM_CheckPass)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -170,7 +170,8 @@ TEST_F(SpellCheckedAreaTest, TheMenuOfAMisspelledWordOffersSuggestionsAndAChosen
 TEST_F(SpellCheckedAreaTest, IgnoreAndAddAcceptTheWordAndOnlyAddWritesThePersonalList) {
   const QString personalList =
       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/enchant/en_US.dic";
-  ASSERT_TRUE(personalList.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));
+  ASSERT_TRUE(personalList.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + "/"));
   mArea.setPlainText("Kestrova and Vantrelle, Kestrova");
   ASSERT_EQ(UnderlinedWords(&mArea), QStringList({"Kestrova", "Vantrelle", "Kestrova"}));
 
