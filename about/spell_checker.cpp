@@ -11,7 +11,8 @@
 
 namespace {
 
-// Hunspell calls longer words misspelled without looking; asking would only cost time.
+// No dictionary word is longer: a longer run is called misspelled without asking the dictionary,
+// which would only cost time.
 constexpr qsizetype kLongestWord = 100;
 
 char32_t CodePointAt(QStringView text, qsizetype i, qsizetype* width) {

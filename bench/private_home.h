@@ -1,6 +1,7 @@
 #pragma once
 // The window benchmarks run on the offscreen platform (unless told otherwise) and in a home of
-// their own, so no quick save or personal word ever lands in the user's folders. Made before the QApplication.
+// their own, so no quick save or personal word ever lands in the user's folders. Made before the
+// QApplication.
 #include <QTemporaryDir>
 #include <QtGlobal>
 
