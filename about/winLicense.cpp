@@ -4,9 +4,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
-#include <QTextEdit>
 
 #include "about/maker_info.h"
+#include "about/spell_checker.h"
 #include "platform/anchored_placement.h"
 #include "platform/window_support.h"
 
@@ -70,7 +70,8 @@ winLicense::winLicense() {
   PlaceOnMainScreen(this);
   mPlacement = new AnchoredPlacement(this, kDesignSize);
 
-  mTxtLicense = new QTextEdit(this);
+  // Spell checked in the system's language, as a desktop's text areas are.
+  mTxtLicense = new SpellCheckedTextEdit(&SpellChecker::ForSystemLanguage(), this);
   mTxtLicense->setObjectName(QStringLiteral("txtLicense"));
   QPalette textColours = mTxtLicense->palette();
   textColours.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));

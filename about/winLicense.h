@@ -5,8 +5,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "about/spell_checker.h"
+
 class QPushButton;
-class QTextEdit;
 class AnchoredPlacement;
 
 class winLicense : public QWidget {
@@ -18,7 +19,7 @@ class winLicense : public QWidget {
   // The licence text: 22 lines joined by the line end, none after the last.
   static QString LicenseText();
 
-  QTextEdit* txtLicense() const { return mTxtLicense; }
+  SpellCheckedTextEdit* txtLicense() const { return mTxtLicense; }
   QPushButton* btnOK() const { return mBtnOK; }
 
   void btnOK_Pressed();
@@ -31,7 +32,7 @@ class winLicense : public QWidget {
   winLicense();
 
   AnchoredPlacement* mPlacement = nullptr;
-  QTextEdit* mTxtLicense = nullptr;
+  SpellCheckedTextEdit* mTxtLicense = nullptr;
   QPushButton* mBtnOK = nullptr;
 
   static QPointer<winLicense> sInstance;

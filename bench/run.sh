@@ -77,6 +77,11 @@ if [ -x "$BUILD/bench/window_bench" ]; then
     | tee -a "$FIGURES"
 fi
 
+# One keystroke in the spell-checked licence text area after a 1 MB paste, in one block and in lines.
+if [ -x "$BUILD/bench/spell_keystroke" ]; then
+  QT_QPA_PLATFORM=offscreen "$BUILD/bench/spell_keystroke" 2>>"$LOG" | tee -a "$FIGURES"
+fi
+
 # Start-up and peak memory on an X display, watched from outside.
 APP=$BUILD/app/vantrelle
 BARE=$BUILD/bench/bare_window
@@ -153,6 +158,9 @@ target "hostile save at the size limit, slowest load <= 250 ms" hostile_save_wor
 target "hostile save at the size limit, slowest command after it <= 250 ms" hostile_save_worst_command 250
 target "hostile save, memory growth over ten commands after a line flood <= 4 MB" hostile_save_line_flood_worst_growth 4
 target "hostile save, memory growth over ten commands after any kind <= 4 MB" hostile_save_worst_growth 4
+target "spell-checked keystroke after a 1 MB paste in one block <= 50 ms" spell_keystroke_1mb_one_block_median 50
+target "spell-checked keystroke after a 1 MB paste in lines <= 50 ms" spell_keystroke_1mb_lines_median 50
+target "spell check of a 1 MB block through the kept answers <= 50 ms" spell_check_pass_1mb_median 50
 target "start-up vs bare window <= 1.3 x" startup_vantrelle_vs_bare_window 1.3
 target "peak memory vs bare window <= 1.3 x" peak_memory_vantrelle_vs_bare_window 1.3
 } | tee "$OUT"

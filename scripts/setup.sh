@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
-          libutf8proc-dev libbenchmark-dev clang libclang-rt-14-dev
+          libutf8proc-dev libbenchmark-dev clang libclang-rt-14-dev libenchant-2-dev hunspell-en-us
           libx11-dev xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core fonts-noto-color-emoji)
 
 missing=()
