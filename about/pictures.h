@@ -9,8 +9,9 @@
 class CachedPicture {
  public:
   explicit CachedPicture(QString path) : mPath(std::move(path)) {}
-  // The cached picture, or null when loading gave none.
-  const QPixmap* Get();
+  // The cached picture, or null when loading gave none. A load for a device pixel ratio above 1
+  // takes the picture's "@2x" version where there is one (its devicePixelRatio is then 2).
+  const QPixmap* Get(qreal devicePixelRatio);
   int LoadAttempts() const { return mLoadAttempts; }
 
  private:

@@ -141,7 +141,8 @@ void winAbout::Event_Opening() {
   }
   mLblCopywrite->setText(CreditsText());
   const QPixmap donate = mImgDonate->pixmap();
-  if (!donate.isNull()) mImgDonate->setPixmap(StretchPicture(donate, mImgDonate->size()));
+  if (!donate.isNull())
+    mImgDonate->setPixmap(StretchPicture(donate, mImgDonate->size(), mImgDonate->devicePixelRatio()));
 }
 
 bool winAbout::eventFilter(QObject* watched, QEvent* event) {

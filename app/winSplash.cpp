@@ -49,7 +49,9 @@ winSplash::winSplash() {
 
 void winSplash::Event_Opening() {
   const QPixmap picture = mImgSplashGraphic->pixmap();
-  if (!picture.isNull()) mImgSplashGraphic->setPixmap(StretchPicture(picture, mImgSplashGraphic->size()));
+  if (!picture.isNull())
+    mImgSplashGraphic->setPixmap(
+        StretchPicture(picture, mImgSplashGraphic->size(), mImgSplashGraphic->devicePixelRatio()));
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect full = screen->geometry();

@@ -17,15 +17,19 @@ QFont SystemFont(int size, bool bold) {
   return font;
 }
 
-QPixmap StretchPicture(const QPixmap& source, QSize size) {
-  // Already the size asked for: drawing it again would give the same pixels, only with an alpha
+QPixmap StretchPicture(const QPixmap& source, QSize size, qreal devicePixelRatio) {
+  const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+  // Already what is asked for: drawing it again would give the same pixels, only with an alpha
   // channel an opaque picture does not need, which makes every later paint a blend.
-  if (source.size() == size) return source;
-  QPixmap result(size);
+  if (source.size() == pixels && source.devicePixelRatio() == devicePixelRatio) return source;
+  QPixmap result(pixels);
+  result.setDevicePixelRatio(devicePixelRatio);
   result.fill(Qt::transparent);
   QPainter painter(&result);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawPixmap(QRectF(0.0, 0.0, double(size.width()), double(size.height())), source,
+  // The target is in layout units, the source rectangle in the source's own pixels. At a
+  // fractional ratio the pixels are rounded, so the target covers all of them rather than the size.
+  painter.drawPixmap(QRectF(QPointF(0.0, 0.0), QSizeF(pixels) / devicePixelRatio), source,
                      QRectF(0.0, 0.0, double(source.width()), double(source.height())));
   return result;
 }

@@ -1,6 +1,6 @@
 // Build tool: renders an SVG drawing to a picture of the given pixel size.
 //   render_svg <in.svg> <out.png|out.pixels> <width> <height>
-// ".pixels" is the program's own picture format (see app/pictures.cpp): a 16-byte header and the
+// ".pixels" is the program's own picture format (see about/pictures.cpp): a 16-byte header and the
 // pixel rows as they lie in memory, so the program shows it without decoding or copying it.
 #include <QFile>
 #include <QGuiApplication>
