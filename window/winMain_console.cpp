@@ -98,6 +98,10 @@ void winMain::ProcessCommand() {
     if (mGame->IsGameEnded()) {
       const QString lineEnd = LineEnd();
       AddGameText(lineEnd + "=== GAME OVER ===" + lineEnd + "Start a new game or load a saved one to play again.");
+      // Disabling the focused field would hand the keyboard to the next button in the tab chain,
+      // where the keys typed on after the ending would press it. The read-only output takes them
+      // instead: typed keys do nothing there, the arrow and page keys still scroll.
+      mTxtGameOutput->setFocus();
       mTxtCommandInput->setEnabled(false);
       mBtnSubmit->setEnabled(false);
     }

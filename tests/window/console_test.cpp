@@ -315,4 +315,31 @@ TEST_F(Console, TheEndingReplyIsQuickSavedThenTheConsoleLocks) {
   EXPECT_TRUE(window->btnSubmit()->isEnabled());
 }
 
+// Players type on after an ending. Those keys must press no button: a blank on New Game would
+// ask to start again, and Return would take the question's default and wipe the ending.
+TEST_F(Console, KeysTypedAfterTheEndingPressNoButton) {
+  ScriptedGame& game = Script();
+  game.endAfterReply = true;
+  TypeAtKeyboard(*window, "use shuttle");
+  ASSERT_FALSE(window->txtCommandInput()->isEnabled());
+  const QString ended = Output();
+  ASSERT_TRUE(ended.contains("=== GAME OVER ==="));
+
+  TypeAtKeyboard(*window, "use shuttle again");
+  QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+  EXPECT_TRUE(platform.confirmations.empty());
+  EXPECT_EQ(Output().toStdString(), ended.toStdString());
+  EXPECT_EQ(window->focusWidget(), window->txtGameOutput());
+
+  // The page keys still reach the log, and Tab still reaches New Game, which then works by key.
+  WinMainProbe::ManuallyScrolled(*window) = false;
+  QTest::keyClick(window->windowHandle(), Qt::Key_PageUp);
+  EXPECT_TRUE(WinMainProbe::ManuallyScrolled(*window));
+  QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), window->btnNewGame());
+  QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+  ASSERT_EQ(platform.confirmations.size(), 1u);
+  EXPECT_TRUE(window->txtCommandInput()->isEnabled());
+}
+
 }  // namespace
