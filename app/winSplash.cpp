@@ -65,11 +65,21 @@ void winSplash::Timer1_Action() {
   // Between closing the splash and showing the game window no window is visible; the lock keeps
   // Qt from taking that moment for the last window closed and quitting.
   QEventLoopLocker keepRunning;
+  mHandedOver = true;
   close();
   ShowAsOwnWindow(winMain::Instance());
 }
 
 void winSplash::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (event->isAccepted() && sInstance == this) sInstance = nullptr;
+  if (!event->isAccepted()) return;
+  if (sInstance == this) sInstance = nullptr;
+  // Closed before its time (Alt+F4 reaches even a window without buttons): the timer goes with
+  // this window, so the game window comes now. It is shown while the splash is still up, so Qt
+  // never finds no window open and quits.
+  if (!mHandedOver) {
+    mHandedOver = true;
+    mTimer1->stop();
+    ShowAsOwnWindow(winMain::Instance());
+  }
 }

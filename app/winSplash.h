@@ -34,6 +34,7 @@ class winSplash : public QWidget {
   AnchoredPlacement* mPlacement = nullptr;
   QLabel* mImgSplashGraphic = nullptr;
   QTimer* mTimer1 = nullptr;
+  bool mHandedOver = false;  // the game window has been brought up: it comes once only
 
   static QPointer<winSplash> sInstance;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -107,4 +108,31 @@ TEST(SplashTest, TheGameWindowsButtonsReachTheOneAboutAndLicenceWindow) {
   licence->btnOK()->click();
   aboutWindow->Button1()->click();
   EXPECT_FALSE(aboutWindow->isVisible());
+}
+
+// A window manager closes even a window without buttons (Alt+F4). The game window then comes at
+// once and the program goes on; the splash's timer brings no second game window later.
+TEST(SplashTest, ClosedEarlyItBringsUpTheGameWindowAtOnceAndTheProgramGoesOn) {
+  for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(Count<winMain>(false), 0);
+  QPointer<winSplash> splash = winSplash::Instance();
+
+  bool gameWindowAtOnce = false;
+  QTimer::singleShot(0, [&] {
+    QCloseEvent close;  // what Qt makes of the window manager's WM_DELETE_WINDOW
+    QCoreApplication::sendEvent(splash->windowHandle(), &close);
+    gameWindowAtOnce = Count<winMain>(true) == 1;
+  });
+  // Runs the real event loop past the splash's own three seconds; it ends early only if the
+  // program quit.
+  QTimer::singleShot(winSplash::kDisplayMilliseconds + 1000, [] { QCoreApplication::exit(7); });
+  EXPECT_EQ(QCoreApplication::exec(), 7) << "the program quit when its splash was closed";
+
+  EXPECT_TRUE(gameWindowAtOnce);
+  EXPECT_TRUE(splash.isNull());
+  EXPECT_EQ(Count<winMain>(false), 1);
+  EXPECT_EQ(Count<winSplash>(false), 0);
+  winMain::Instance()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

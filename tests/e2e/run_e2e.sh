@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the game through the real window on a private X server: opens the cryo bay hatch, walks
 # to engineering, checks the quick save lands there, then closes the window as a window manager's
-# close button would and expects a clean exit.
+# close button would and expects a clean exit. Then starts again and closes the splash early.
 # Usage: run_e2e.sh PROGRAM SEND_CLOSE. Exit 77 (skipped) without Xvfb or xdotool; under CI=true
 # that is a failure instead, since CTest would count the skip as passed.
 set -uo pipefail
@@ -64,12 +64,25 @@ done
 
 mkdir -m 700 "$tmp/home" "$tmp/data" "$tmp/config" "$tmp/cache" "$tmp/runtime"
 save="$tmp/data/Vantrelle/quicksave.json"
-HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache" \
-  XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY="" \
-  "$program" >"$tmp/app.log" 2>&1 &
-app_pid=$!
-
+start_program() {
+  HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache" \
+    XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY="" \
+    "$program" >"$tmp/app.log" 2>&1 &
+  app_pid=$!
+}
 app_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
+
+# Closes the game window $wid as a window manager does and expects a clean exit.
+close_game() {
+  "$send_close" "$wid" || fail "could not send WM_DELETE_WINDOW to window $wid"
+  poll 10 app_gone || fail "the program still runs 10 s after its window was closed"
+  wait "$app_pid"
+  local status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program exited with status $status after its window was closed"
+}
+
+start_program
 
 # The splash stays up for 3 s before the game window shows; a program that dies meanwhile ends the wait.
 wid=""
@@ -96,10 +109,20 @@ if ! poll 10 saved_room "$room"; then
   fail "the quick save does not hold $room: $(cat "$save")"
 fi
 
-"$send_close" "$wid" || fail "could not send WM_DELETE_WINDOW to window $wid"
-poll 10 app_gone || fail "the program still runs 10 s after its window was closed"
-wait "$app_pid"
-status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the program exited with status $status after its window was closed"
-echo "PASS: route reached $room, quick save written, window closed with status 0"
+close_game
+
+# Alt+F4 closes even the splash, which has no buttons: the game window comes at once instead of
+# the program ending.
+start_program
+splash=""
+splash_window() {
+  splash=$(xdotool search --onlyvisible --name '^Splash$' 2>/dev/null | head -n 1)
+  [ -n "$splash" ] || app_gone
+}
+poll 10 splash_window || fail "the splash did not appear within 10 s"
+app_gone && fail "the program exited before its splash showed"
+"$send_close" "$splash" || fail "could not send WM_DELETE_WINDOW to the splash $splash"
+poll 10 game_window || fail "no game window came within 10 s of closing the splash"
+app_gone && fail "the program exited when its splash was closed"
+close_game
+echo "PASS: route reached $room, quick save written, window closed with status 0; the splash closed early handed over"
