@@ -13,6 +13,7 @@
 #include "platform/product_name.h"
 #include "platform/window_support.h"
 #include "window/key_codes.h"
+#include "window/output_log.h"
 #include "window/winMain.h"
 
 QPointer<winMain> winMain::sInstance;
@@ -122,7 +123,7 @@ winMain::~winMain() = default;
 void winMain::CreateControls() {
   mPlacement = new AnchoredPlacement(this, kDesignSize);
 
-  mTxtGameOutput = new QPlainTextEdit(this);
+  mTxtGameOutput = new OutputLog(this);
   mTxtGameOutput->setObjectName("txtGameOutput");
   SetColours(mTxtGameOutput, QColor(0x00, 0x00, 0x00), QColor(0x00, 0xFF, 0x00));
   mTxtGameOutput->setFont(CourierFont(18));

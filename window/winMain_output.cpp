@@ -8,6 +8,7 @@
 #include "platform/window_support.h"
 #include "window/display_text.h"
 #include "window/key_codes.h"
+#include "window/output_log.h"
 #include "window/winMain.h"
 
 namespace {
@@ -38,6 +39,13 @@ qsizetype CharactersToEnd(const QPlainTextEdit* area, qsizetype position) {
 }
 
 }  // namespace
+
+void OutputLog::resizeEvent(QResizeEvent* event) {
+  QScrollBar* bar = verticalScrollBar();
+  const bool atEnd = bar->value() == bar->maximum();
+  QPlainTextEdit::resizeEvent(event);
+  if (atEnd) bar->setValue(bar->maximum());
+}
 
 double winMain::SecondsSinceLastCommand() const {
   if (!mLastCommandTime) return 999.0;

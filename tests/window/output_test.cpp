@@ -132,6 +132,32 @@ TEST_F(OutputArea, NavigationKeysAndClicksMarkScrollingOtherKeysDoNot) {
   EXPECT_TRUE(Scrolled());  // a log this short cannot mark through the selection: the click did
 }
 
+// Shrinking the window must not hide the latest reply from a player following the end; one who
+// scrolled up keeps their place.
+TEST_F(OutputArea, AResizeKeepsTheEndInViewOnlyWhileTheViewIsAtTheEnd) {
+  window->showNormal();
+  const auto resizeTo = [&](QSize size) {
+    const QSize before = window->txtGameOutput()->size();
+    window->resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->txtGameOutput()->size() != before; }));
+  };
+  resizeTo(QSize(1400, 900));
+  FillAndScrollToTop();
+  WinMainProbe::AddGameText(*window, "the latest reply");
+  ASSERT_EQ(Bar()->value(), Bar()->maximum());
+  const int tallMaximum = Bar()->maximum();
+
+  resizeTo(QSize(700, 450));
+  EXPECT_GT(Bar()->maximum(), tallMaximum);
+  EXPECT_EQ(Bar()->value(), Bar()->maximum());
+  resizeTo(QSize(1400, 900));
+  EXPECT_EQ(Bar()->value(), Bar()->maximum());
+
+  Bar()->setValue(10);
+  resizeTo(QSize(700, 450));
+  EXPECT_EQ(Bar()->value(), 10);
+}
+
 TEST_F(OutputArea, ScrollToBottomPutsTheCaretAtTheEndAndClearsTheRecord) {
   FillAndScrollToTop();
   QTextCursor caret = window->txtGameOutput()->textCursor();
