@@ -1,14 +1,20 @@
 #include "platform/platform.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/file_type.h"
 #include "platform/product_name.h"
@@ -17,6 +23,21 @@ namespace {
 
 // The folder of the last file chosen in a dialog, empty before the first.
 QString gLastDialogFolder;
+
+// What a path names: the entry itself and, through any links, the file behind it.
+struct FileIdentity {
+  std::optional<std::pair<dev_t, ino_t>> entry, target;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  FileIdentity identity;
+  struct stat status {};
+  if (::lstat(native.constData(), &status) == 0) identity.entry = {status.st_dev, status.st_ino};
+  if (::stat(native.constData(), &status) == 0) identity.target = {status.st_dev, status.st_ino};
+  return identity;
+}
 
 // The type's first extension, without its dot: "json".
 QString FirstExtension(const FileType& type) {
@@ -58,18 +79,39 @@ class QtPlatformUi final : public PlatformUi {
   }
 
   QString AskSaveFile(const QString& title, const QString& suggestedName, FileType* filter) override {
-    QFileDialog dialog(nullptr, title, QDir(DialogStartFolder()).filePath(suggestedName), FilterText(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The dialog adds the extension to a name typed without any dot before it asks about replacing,
-    // so the common case gets its question, and a "No", inside the dialog.
-    if (filter) dialog.setDefaultSuffix(FirstExtension(*filter));
-    const QString checked = Chosen(dialog);
-    if (checked.isEmpty() || !filter) return checked;
-    // The dialog asked about the name it returns; a name that changes here is asked about anew.
-    const QString path = WithTypeExtension(checked, *filter);
-    if (path != checked && QFileInfo::exists(path) && !ConfirmReplace(title, path)) return QString();
-    return path;
+    QString start = QDir(DialogStartFolder()).filePath(suggestedName);
+    for (;;) {
+      QFileDialog dialog(nullptr, title, start, FilterText(filter));
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setFileMode(QFileDialog::AnyFile);
+      // The dialog would ask about the name it returns, which is not always the file written:
+      // the one question is asked below, about that file.
+      dialog.setOption(QFileDialog::DontConfirmOverwrite);
+      if (filter) dialog.setDefaultSuffix(FirstExtension(*filter));
+      const QString chosen = Chosen(dialog);
+      if (chosen.isEmpty()) return chosen;
+      const QString path = filter ? WithTypeExtension(chosen, *filter) : chosen;
+      const QFileInfo file(path);
+      if (file.fileName().startsWith('.')) {
+        ShowMessage("A save's name cannot begin with a dot: the file would be hidden, and the Load dialog would "
+                    "not show it.");
+        start = QDir(file.absolutePath()).filePath(suggestedName);
+        continue;
+      }
+      if (!file.exists()) return path;
+      // Another program may change the file while the question is open; what is written must be
+      // the file the player agreed to replace.
+      const FileIdentity asked = IdentityOf(path);
+      if (!ConfirmReplace(title, path)) {
+        start = path;  // "No" goes back to the dialog for another name, as the dialog's own question does
+        continue;
+      }
+      if (IdentityOf(path) != asked) {
+        throw std::runtime_error(
+            QString("%1 was changed while you were asked whether to replace it").arg(file.fileName()).toStdString());
+      }
+      return path;
+    }
   }
 
   QString AskOpenFile(const QString& title, FileType* filter) override {

@@ -19,7 +19,9 @@ class PlatformUi {
   virtual bool ConfirmReplace(const QString& title, const QString& path) = 0;
   // File dialogs filtered to the given type, opening in DialogStartFolder(). The chosen path, or the
   // empty text when cancelled. A saved name always ends in the type's first extension (see
-  // WithTypeExtension), and an existing file there is replaced only when the player agreed.
+  // WithTypeExtension) and never begins with a dot; an existing file there is replaced only when
+  // the player agreed, in one question about that very file. Throws std::runtime_error when that
+  // file was changed while the question was open.
   virtual QString AskSaveFile(const QString& title, const QString& suggestedName, FileType* filter) = 0;
   virtual QString AskOpenFile(const QString& title, FileType* filter) = 0;
   // Opens a web address in the user's default browser.

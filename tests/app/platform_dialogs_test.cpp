@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/file_type.h"
 #include "platform/platform.h"
@@ -33,47 +36,70 @@ void WhenModal(std::function<void(T*)> answer) {
   poll->start(10);
 }
 
-// A person at the save dialog: types a name and presses Save, answers every question about
-// replacing a file, and cancels the dialog should it still be open after a "No".
+// A person at the save dialog: each time the dialog comes, types the next of `names` and presses
+// Save, and cancels it once out of names; answers every replace question with `replace` and
+// every message with OK.
 struct PersonAtTheSaveDialog {
+  QStringList names;
   bool replace = false;
-  QStringList questions;         // the replace questions, in the order they came
-  int askedByTheFileDialog = 0;  // those the file dialog asked while it was open
-  bool stayedOpen = false;
+  std::function<void()> whileAsked;  // runs while a replace question is open, before the answer
+  QStringList boxes;                 // the texts of the message boxes, in the order they came
+  int askedByTheFileDialog = 0;      // those the file dialog itself showed
+  int dialogs = 0;                   // times the file dialog came
 
-  // What AskSaveFile answers in the folder `dir` when `name` is typed.
-  QString Save(const QString& dir, const QString& name) {
+  // What AskSaveFile answers in the folder `dir`.
+  QString Save(const QString& dir) {
     RememberDialogFolder(QDir(dir).filePath("earlier.json"));
-    int steadyPolls = 0;
-    bool pressedSave = false, declinedInside = false;
+    bool open = false, pressed = false, answeredInside = false;
+    int polls = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       QWidget* modal = QApplication::activeModalWidget();
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        questions << box->text();
-        const bool inside = qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr;
-        askedByTheFileDialog += inside;
-        declinedInside = inside && !replace;
-        box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
-      } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-        if (declinedInside) {
-          stayedOpen = true;
-          dialog->reject();
-        } else if (!pressedSave) {
-          // The dialog fills in its suggested name once it has read the folder: type until the
-          // name stays, then press Save.
-          auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
-          ASSERT_NE(field, nullptr);
-          if (field->text() != name) {
-            field->setFocus();
-            field->setText(name);
-            steadyPolls = 0;
-          } else if (++steadyPolls == 5) {
-            pressedSave = true;
-            // Queued, as the Save button's click is: the dialog's own question runs in its loop.
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-          }
+        boxes << box->text();
+        if (qobject_cast<QFileDialog*>(box->parentWidget())) {
+          ++askedByTheFileDialog;
+          answeredInside = true;
         }
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+          if (whileAsked) whileAsked();
+          (replace ? yes : box->button(QMessageBox::No))->click();
+        } else {
+          box->accept();
+        }
+        return;
+      }
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (!dialog) return;
+      if (!open) {  // it has come (again)
+        open = true;
+        pressed = answeredInside = false;
+        polls = 0;
+        QObject::connect(dialog, &QDialog::finished, [&] { open = false; });
+        ++dialogs;
+      }
+      // Out of names, still open after its own question, or a name it would not take: cancelled.
+      if (dialogs > int(names.size()) || (pressed && (answeredInside || ++polls > 200))) {
+        dialog->reject();
+        return;
+      }
+      if (pressed) return;
+      // The dialog fills in its suggested name once it has read the folder: type until the name
+      // stays, then press Save.
+      auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(field, nullptr);
+      const QString& name = names[dialogs - 1];
+      if (field->text() != name) {
+        // Typing happens with the field focused, which drops a file the dialog had selected.
+        QApplication::setActiveWindow(dialog);
+        field->setFocus();
+        field->setText(name);
+        polls = 0;
+      } else if (++polls == 5) {
+        pressed = true;
+        polls = 0;
+        // Queued, as the Save button's click is: a question of the dialog's own runs in its loop.
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
       }
     });
     poll.start(10);
@@ -144,55 +170,97 @@ TEST(PlatformDialogs, TheSaveDialogAddsTheExtensionAndBothOpenWhereTheLastFileWa
   EXPECT_TRUE(QFileInfo(DialogStartFolder()).isDir());
 }
 
-TEST(PlatformDialogs, TheSaveDialogItselfAsksAboutTheFileWithTheExtensionItAdds) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString existing = QDir(dir.path()).filePath("kestrova_save.json");
-  WriteFile(existing, "the earlier save");
-
-  // "No" keeps the dialog open for another name; cancelling it then chooses nothing.
-  PersonAtTheSaveDialog declines;
-  EXPECT_EQ(declines.Save(dir.path(), "kestrova_save"), QString());
-  EXPECT_EQ(declines.questions, QStringList{ReplaceQuestion("kestrova_save.json")});
-  EXPECT_EQ(declines.askedByTheFileDialog, 1);
-  EXPECT_TRUE(declines.stayedOpen);
-  EXPECT_EQ(ReadFile(existing), "the earlier save");
-
-  PersonAtTheSaveDialog agrees;
-  agrees.replace = true;
-  EXPECT_EQ(agrees.Save(dir.path(), "kestrova_save"), existing);
-  EXPECT_EQ(agrees.questions, QStringList{ReplaceQuestion("kestrova_save.json")});
-  EXPECT_EQ(agrees.askedByTheFileDialog, 1);
-}
-
-TEST(PlatformDialogs, ANameTheDialogLeavesAloneGetsTheExtensionAndItsOwnQuestion) {
+// One question, asked about the file that will be written and only when it exists; "No" goes back
+// to the dialog for another name.
+TEST(PlatformDialogs, OneReplaceQuestionAboutTheFileWrittenAndNoGoesBackToTheDialog) {
   const struct {
     const char* typed;
-    const char* existing;  // a file already there, or null
-    bool replace;
-    const char* saved;  // null when nothing is chosen
+    std::vector<const char*> existing;  // files already there
+    const char* written;                // the file chosen; asked about when it is among them
   } cases[] = {
-      {"name.", "name.json", false, nullptr}, {"name.", "name.json", true, "name.json"},
-      {"name.", nullptr, false, "name.json"}, {"save 1.5", nullptr, false, "save 1.5.json"},
-      {"x.v2", "x.v2.json", false, nullptr},  {"game.sav", nullptr, false, "game.sav.json"},
-      {"A.JSON", nullptr, false, "A.JSON"},   {"name.json.", "name.json", true, "name.json"},
+      {"kestrova_save", {"kestrova_save.json"}, "kestrova_save.json"},
+      {"kestrova_save", {"kestrova_save"}, "kestrova_save.json"},
+      {"name.", {"name.json"}, "name.json"},
+      {"name.json.", {"name.json"}, "name.json"},
+      {"x.v2", {"x.v2.json"}, "x.v2.json"},
+      {"plain 2.5", {"plain 2.5"}, "plain 2.5.json"},
+      {"plain 2.5", {"plain 2.5", "plain 2.5.json"}, "plain 2.5.json"},
+      {"game.sav", {"game.sav", "game.sav.json"}, "game.sav.json"},
+      {"A.JSON", {}, "A.JSON"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    if (c.existing) WriteFile(QDir(dir.path()).filePath(c.existing), "the earlier save");
-    PersonAtTheSaveDialog person;
-    person.replace = c.replace;
-    const QString saved = person.Save(dir.path(), c.typed);
-    EXPECT_EQ(saved.toStdString(), c.saved ? QDir(dir.path()).filePath(c.saved).toStdString() : "");
-    // Asked about exactly the file that would be written, after the dialog had closed.
-    EXPECT_EQ(person.questions.join('|').toStdString(), c.existing ? ReplaceQuestion(c.existing).toStdString() : "");
-    EXPECT_EQ(person.askedByTheFileDialog, 0);
-    if (c.existing) {
-      EXPECT_EQ(ReadFile(QDir(dir.path()).filePath(c.existing)), "the earlier save");
+    for (bool replace : {false, true}) {
+      SCOPED_TRACE(std::string(c.typed) + (replace ? ", replace" : ", keep"));
+      QTemporaryDir dir;
+      ASSERT_TRUE(dir.isValid());
+      bool asked = false;
+      for (const char* name : c.existing) {
+        WriteFile(QDir(dir.path()).filePath(name), "the earlier save");
+        asked = asked || QString(name) == c.written;
+      }
+      PersonAtTheSaveDialog person;
+      person.names = {c.typed, "another name"};
+      person.replace = replace;
+      const QString saved = person.Save(dir.path());
+
+      EXPECT_EQ(person.boxes.join('|').toStdString(), asked ? ReplaceQuestion(c.written).toStdString() : "");
+      EXPECT_EQ(person.askedByTheFileDialog, 0);
+      const bool wentBack = asked && !replace;
+      EXPECT_EQ(person.dialogs, wentBack ? 2 : 1);
+      EXPECT_EQ(saved.toStdString(), QDir(dir.path()).filePath(wentBack ? "another name.json" : c.written).toStdString());
+      for (const char* name : c.existing) EXPECT_EQ(ReadFile(QDir(dir.path()).filePath(name)), "the earlier save");
     }
   }
+}
+
+// A name beginning with a dot would be a hidden file the Load dialog does not show.
+TEST(PlatformDialogs, AHiddenNameIsRefusedWithAMessageAndTheDialogComesBack) {
+  for (const char* typed : {".json", "...", ".JSON", "..json", ".secret"}) {
+    SCOPED_TRACE(typed);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PersonAtTheSaveDialog person;
+    person.names = {typed, "visible"};
+    EXPECT_EQ(person.Save(dir.path()), QDir(dir.path()).filePath("visible.json"));
+    ASSERT_EQ(person.boxes.size(), 1);
+    EXPECT_TRUE(person.boxes[0].startsWith("A save's name cannot begin with a dot")) << person.boxes[0].toStdString();
+    EXPECT_EQ(person.dialogs, 2);
+  }
+}
+
+// Another program swaps the file for a link while the replace question is open: the file behind
+// the link was never asked about, so nothing is chosen.
+TEST(PlatformDialogs, AFileChangedWhileTheQuestionIsOpenIsRefused) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString swap = QDir(dir.path()).filePath("swap.json");
+  const QString victim = QDir(dir.path()).filePath("victim.txt");
+  WriteFile(victim, "not a save");
+
+  // A link that was there when asked is what the player agreed to: it stays a good answer.
+  ASSERT_TRUE(QFile::link("victim.txt", swap));
+  PersonAtTheSaveDialog agreesToTheLink;
+  agreesToTheLink.names = {"swap"};
+  agreesToTheLink.replace = true;
+  EXPECT_EQ(agreesToTheLink.Save(dir.path()), swap);
+
+  ASSERT_TRUE(QFile::remove(swap));
+  WriteFile(swap, "the earlier save");
+  PersonAtTheSaveDialog person;
+  person.names = {"swap"};
+  person.replace = true;
+  person.whileAsked = [&] {
+    QFile::remove(swap);
+    QFile::link("victim.txt", swap);
+  };
+  try {
+    const QString chosen = person.Save(dir.path());
+    ADD_FAILURE() << "chose " << chosen.toStdString();
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "swap.json was changed while you were asked whether to replace it");
+  }
+  EXPECT_EQ(person.boxes, QStringList{ReplaceQuestion("swap.json")});
+  EXPECT_EQ(ReadFile(victim), "not a save");
 }
 
 TEST(PlatformDialogs, ASavedNameEndsInTheTypesExtension) {
