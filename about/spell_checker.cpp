@@ -121,15 +121,18 @@ QStringList SpellChecker::Suggestions(const QString& word, int most) {
   return suggestions;
 }
 
+bool SpellChecker::Asks(QStringView word) const { return mDict && !word.isEmpty() && word.size() <= kLongestWord; }
+
 void SpellChecker::AddToDictionary(const QString& word) {
-  if (!mDict || word.isEmpty()) return;
+  if (!Asks(word)) return;
   const QByteArray utf8 = word.toUtf8();
-  enchant_dict_add(mDict, utf8.constData(), utf8.size());
+  // Enchant appends the word to the personal list however often it is added.
+  if (!enchant_dict_is_added(mDict, utf8.constData(), utf8.size())) enchant_dict_add(mDict, utf8.constData(), utf8.size());
   ForgetMisspellings();
 }
 
 void SpellChecker::IgnoreForSession(const QString& word) {
-  if (!mDict || word.isEmpty()) return;
+  if (!Asks(word)) return;
   const QByteArray utf8 = word.toUtf8();
   enchant_dict_add_to_session(mDict, utf8.constData(), utf8.size());
   ForgetMisspellings();
@@ -190,6 +193,9 @@ QMenu* SpellCheckedTextEdit::CreateSpellMenu(const QTextCursor& at, QPoint stand
   if (found.start < 0) return menu;
   const QString word = blockText.mid(found.start, found.length);
   if (mChecker->IsCorrect(word)) return menu;
+  // A word the dictionary is never asked about stays misspelled: adding or ignoring it would not
+  // take.
+  if (!mChecker->Asks(word)) return menu;
 
   QAction* first = menu->actions().value(0);
   const int start = block.position() + int(found.start);

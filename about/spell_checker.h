@@ -52,7 +52,10 @@ class SpellChecker {
   // Answers are kept per word, so text that is highlighted again costs no dictionary look-ups.
   bool IsCorrect(QStringView word);
   QStringList Suggestions(const QString& word, int most = 8);
-  // Into the user's personal word list, for good.
+  // Whether the dictionary is asked about the word at all; a longer run than any word is called
+  // misspelled without asking, and cannot be added or ignored.
+  bool Asks(QStringView word) const;
+  // Into the user's personal word list, for good; once, however often it is added.
   void AddToDictionary(const QString& word);
   // Accepted until the program ends.
   void IgnoreForSession(const QString& word);

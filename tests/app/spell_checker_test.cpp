@@ -183,9 +183,36 @@ TEST_F(SpellCheckedAreaTest, IgnoreAndAddAcceptTheWordAndOnlyAddWritesThePersona
   menu.reset(mArea.CreateSpellMenu(PointOf(&mArea, "Vantrelle")));
   ActionNamed(menu.get(), "Add to Dictionary")->trigger();
   EXPECT_TRUE(UnderlinedWords(&mArea).isEmpty());
-  EXPECT_TRUE(Lines(personalList).contains("Vantrelle"));
-  // A new checker reads the personal list.
-  EXPECT_TRUE(SpellChecker(QStringLiteral("en_US"), QString()).IsCorrect(u"Vantrelle"));
+  EXPECT_EQ(Lines(personalList).count("Vantrelle"), 1);
+  // A new checker reads the personal list; adding the word again writes no second copy.
+  SpellChecker later(QStringLiteral("en_US"), QString());
+  EXPECT_TRUE(later.IsCorrect(u"Vantrelle"));
+  later.AddToDictionary("Vantrelle");
+  mChecker.AddToDictionary("Vantrelle");
+  EXPECT_EQ(Lines(personalList).count("Vantrelle"), 1);
+}
+
+// A run longer than any word is called misspelled without asking the dictionary, so adding or
+// ignoring it could never take: its menu does not offer them.
+TEST_F(SpellCheckedAreaTest, ARunLongerThanAnyWordIsOfferedNoAddOrIgnore) {
+  const QString personalList =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/enchant/en_US.dic";
+  const QString longest = QString("quo").repeated(33) + "q";  // 100 letters: still asked about
+  const QString tooLong = QString("quo").repeated(34);        // 102
+  mArea.setPlainText(longest + " " + tooLong);
+  ASSERT_EQ(UnderlinedWords(&mArea), QStringList({longest, tooLong}));
+
+  std::unique_ptr<QMenu> menu(mArea.CreateSpellMenu(PointOf(&mArea, tooLong)));
+  EXPECT_FALSE(Texts(menu.get()).contains("Add to Dictionary"));
+  EXPECT_FALSE(Texts(menu.get()).contains("Ignore"));
+  EXPECT_FALSE(menu->actions().isEmpty()) << "the standard entries stay";
+  mChecker.AddToDictionary(tooLong);
+  mChecker.IgnoreForSession(tooLong);
+  EXPECT_FALSE(Lines(personalList).contains(tooLong.toUtf8()));
+
+  menu.reset(mArea.CreateSpellMenu(PointOf(&mArea, longest)));
+  ActionNamed(menu.get(), "Ignore")->trigger();
+  EXPECT_EQ(UnderlinedWords(&mArea), QStringList({tooLong}));
 }
 
 TEST(SpellCheckedWindowsTest, TheLicenceTextIsSpellCheckedAndTheGameWindowsTextIsNot) {
