@@ -73,8 +73,9 @@ class winMain : public QWidget {
   void LoadGame();
   void LoadQuickSave();
   void ProcessCommand();
-  // Puts a new game in place of the running one. The only place the engine is replaced, so state
-  // that belongs to one game is reset here alone.
+  // Puts a new game in place of the running one, dropping the old game whole; the one place the
+  // engine is replaced. The window holds no other state of a game: each caller then redraws the
+  // output, the console and the labels in its own order.
   void ReplaceGame(std::unique_ptr<GameLogicExtended> game);
   void SaveGame();
   void ScrollToBottom();
