@@ -249,6 +249,13 @@ inline std::string CheckContract(const std::string& line, const std::string& rep
   return row->name;
 }
 
+// A reply the real engine gave, held to the contract on its way to the test: for tests that call
+// the engine or one of its handlers directly rather than through Game::Say.
+inline std::string Checked(const std::string& line, std::string reply) {
+  CheckContract(line, reply);
+  return reply;
+}
+
 // A game played by typing lines; every reply is held to the contract.
 struct Game : Probe {
   std::string last;       // the last reply
