@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/probe.h"
+#include "tests/engine/rules_helpers.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ TEST(Dispatcher, EndingPhrasesOnlyInTheEscapeBay) {
   for (const Case& c : cases) {
     Recorder g;
     g.mCurrentRoom = "Escape_Bay";
-    EXPECT_NE(g.ProcessCommand(c.line), c.notReached) << c.line;
+    // There the ending rules answer, which no recorder stands in for: a real reply.
+    EXPECT_NE(rules::Checked(c.line, g.ProcessCommand(c.line)), c.notReached) << c.line;
     Recorder elsewhere;
     elsewhere.mCurrentRoom = "bridge";
     EXPECT_EQ(elsewhere.ProcessCommand(c.line), c.notReached) << c.line;
@@ -103,7 +105,7 @@ TEST(Dispatcher, EndingPhrasesOnlyInTheEscapeBay) {
 
 TEST(Status, FreshGameReportExactly) {
   Probe g;
-  EXPECT_EQ(g.ProcessCommand("status"), kFreshStatus);
+  EXPECT_EQ(rules::Checked("status", g.ProcessCommand("status")), kFreshStatus);
 }
 
 TEST(Status, LocationTrustMarksAndLore) {
@@ -117,7 +119,7 @@ TEST(Status, LocationTrustMarksAndLore) {
   g.mHiddenLore.Set("crew_logs", true);
   g.mHiddenLore.Set("attic", true);
   g.mPlayerInventory.Set("toolkit", true);
-  std::string s = g.GetGameStatus();
+  std::string s = rules::Checked("status", g.GetGameStatus());
   EXPECT_NE(s.find("Location: CREW QUARTERS\n"), std::string::npos);
   EXPECT_NE(s.find("- Lt. Jace Thorn: 5/5\n"), std::string::npos);
   EXPECT_NE(s.find("- AURA AI: 0/5\n"), std::string::npos);
@@ -129,7 +131,7 @@ TEST(Status, LocationTrustMarksAndLore) {
       << s;
 
   g.mCurrentRoom = "";
-  EXPECT_NE(g.GetGameStatus().find("Location: \n"), std::string::npos);
+  EXPECT_NE(rules::Checked("status", g.GetGameStatus()).find("Location: \n"), std::string::npos);
   g.mCurrentRoom = "élan_vital";
-  EXPECT_NE(g.GetGameStatus().find("Location: Élan vital\n"), std::string::npos);
+  EXPECT_NE(rules::Checked("status", g.GetGameStatus()).find("Location: Élan vital\n"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/world.h"
 #include "tests/engine/probe.h"
+#include "tests/engine/rules_helpers.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ struct Recorder : Probe {
     return last = "move[" + d + "|" + t + "]";
   }
 };
+
+// The base interpreter's reply to a line, held to the window's contract as every real reply is.
+std::string Interpret(Probe& g, const std::string& line) {
+  return rules::Checked(line, g.GameEngine::ProcessCommand(line));
+}
 
 const std::string kNoWay = "You can't go that way from here.";
 const std::string kNotUnderstood = "I don't understand that command. Type 'help' for available commands.";
@@ -79,8 +85,8 @@ TEST(Interpreter, VerbTableAndArgumentSplitting) {
 
 TEST(Interpreter, LookWithoutArgumentDescribesTheRoom) {
   Probe g;
-  EXPECT_EQ(g.GameEngine::ProcessCommand("LOOK"), g.GetRoomDescription("cryo_bay"));
-  EXPECT_EQ(g.GameEngine::ProcessCommand("l"), g.GetRoomDescription("cryo_bay"));
+  EXPECT_EQ(Interpret(g, "LOOK"), g.GetRoomDescription("cryo_bay"));
+  EXPECT_EQ(Interpret(g, "l"), g.GetRoomDescription("cryo_bay"));
 }
 
 TEST(Movement, ExitsLocksAndRoomNames) {
@@ -125,7 +131,7 @@ TEST(Movement, ExitsLocksAndRoomNames) {
   for (const Case& c : cases) {
     Probe g;
     g.mCurrentRoom = c.from;
-    std::string reply = g.GameEngine::ProcessCommand(c.line);
+    std::string reply = Interpret(g, c.line);
     if (c.to) {
       std::string name = c.to;
       std::replace(name.begin(), name.end(), '_', ' ');
@@ -141,33 +147,32 @@ TEST(Movement, ExitsLocksAndRoomNames) {
 TEST(Movement, TheTwoLockedDoors) {
   Probe g;
   const std::string hatch = "The hatch is sealed. You need to solve the binary code puzzle first.";
-  EXPECT_EQ(g.GameEngine::ProcessCommand("south"), hatch);
-  EXPECT_EQ(g.GameEngine::ProcessCommand("go corridor"), hatch);
-  EXPECT_EQ(g.GameEngine::ProcessCommand("go medbay"), hatch);  // "medbay" becomes "south" first
-  g.mGameFlags.Remove("cryo_puzzle_solved");                    // a loaded state may lack the flag
-  EXPECT_EQ(g.GameEngine::ProcessCommand("south"), hatch);
+  EXPECT_EQ(Interpret(g, "south"), hatch);
+  EXPECT_EQ(Interpret(g, "go corridor"), hatch);
+  EXPECT_EQ(Interpret(g, "go medbay"), hatch);  // "medbay" becomes "south" first
+  g.mGameFlags.Remove("cryo_puzzle_solved");    // a loaded state may lack the flag
+  EXPECT_EQ(Interpret(g, "south"), hatch);
   g.mGameFlags.Set("cryo_puzzle_solved", true);
-  EXPECT_EQ(g.GameEngine::ProcessCommand("go medbay"),
-            "You move to the corridor.\n\n" + g.GetRoomDescription("corridor"));
+  EXPECT_EQ(Interpret(g, "go medbay"), "You move to the corridor.\n\n" + g.GetRoomDescription("corridor"));
 
   const std::string bridge = "The bridge is sealed. You need to use the encrypted keycard first.";
-  EXPECT_EQ(g.GameEngine::ProcessCommand("go bridge"), bridge);
+  EXPECT_EQ(Interpret(g, "go bridge"), bridge);
   g.mGameFlags.Remove("bridge_puzzle_solved");
-  EXPECT_EQ(g.GameEngine::ProcessCommand("go bridge"), bridge);
+  EXPECT_EQ(Interpret(g, "go bridge"), bridge);
   g.mGameFlags.Set("bridge_puzzle_solved", std::string("TRUE"));
-  EXPECT_EQ(g.GameEngine::ProcessCommand("go bridge"), "You move to the bridge.\n\n" + g.GetRoomDescription("bridge"));
+  EXPECT_EQ(Interpret(g, "go bridge"), "You move to the bridge.\n\n" + g.GetRoomDescription("bridge"));
   g.mGameFlags.Set("bridge_puzzle_solved", false);  // the way back is never locked
-  EXPECT_EQ(g.GameEngine::ProcessCommand("south"), "You move to the corridor.\n\n" + g.GetRoomDescription("corridor"));
+  EXPECT_EQ(Interpret(g, "south"), "You move to the corridor.\n\n" + g.GetRoomDescription("corridor"));
   EXPECT_EQ(g.GetCurrentRoom(), "corridor");
 }
 
 TEST(Movement, GoWithATargetUsesTheTarget) {
   Probe g;
   g.mCurrentRoom = "corridor";
-  EXPECT_EQ(g.ProcessMoveCommand("GO", "West"),
+  EXPECT_EQ(rules::Checked("GO West", g.ProcessMoveCommand("GO", "West")),
             "You move to the engineering.\n\n" + g.GetRoomDescription("engineering"));
   g.mCurrentRoom = "corridor";
-  EXPECT_EQ(g.ProcessMoveCommand("go", ""), "You can't go that way from here.");
+  EXPECT_EQ(rules::Checked("go", g.ProcessMoveCommand("go", "")), kNoWay);
 }
 
 // A bare "go" or "move" names no way: in no room, with every lock shut or open, does it take an exit.
@@ -183,11 +188,11 @@ TEST(Movement, BareGoOrMoveLeavesThePlayerWhereTheyAre) {
       const std::string here(room.key);
       g.mCurrentRoom = here;
       for (const char* line : {"go", "move", "Move ", "  GO"}) {
-        EXPECT_EQ(g.GameEngine::ProcessCommand(line), kNoWay) << here << ": " << line;
+        EXPECT_EQ(Interpret(g, line), kNoWay) << here << ": " << line;
         EXPECT_EQ(g.GetCurrentRoom(), here) << line;
       }
-      EXPECT_EQ(g.ProcessMoveCommand("go", ""), kNoWay) << here;
-      EXPECT_EQ(g.ProcessMoveCommand("", ""), kNoWay) << here;
+      EXPECT_EQ(rules::Checked("go", g.ProcessMoveCommand("go", "")), kNoWay) << here;
+      EXPECT_EQ(rules::Checked("", g.ProcessMoveCommand("", "")), kNoWay) << here;
       EXPECT_EQ(g.GetCurrentRoom(), here);
     }
   }
@@ -204,14 +209,13 @@ TEST(Movement, EveryExitByEachOfItsWays) {
         g.mCurrentRoom = room.key;
         if (!exit.lock.empty()) {
           g.mGameFlags.Set(exit.lock, false);
-          EXPECT_EQ(g.GameEngine::ProcessCommand(line), exit.lockedText) << room.key << ": " << line;
+          EXPECT_EQ(Interpret(g, line), exit.lockedText) << room.key << ": " << line;
           EXPECT_EQ(g.GetCurrentRoom(), room.key);
           g.mGameFlags.Set(exit.lock, true);
         }
         std::string name(exit.to);
         std::replace(name.begin(), name.end(), '_', ' ');
-        EXPECT_EQ(g.GameEngine::ProcessCommand(line),
-                  "You move to the " + name + ".\n\n" + g.GetRoomDescription(std::string(exit.to)))
+        EXPECT_EQ(Interpret(g, line), "You move to the " + name + ".\n\n" + g.GetRoomDescription(std::string(exit.to)))
             << room.key << ": " << line;
         EXPECT_EQ(g.GetCurrentRoom(), exit.to);
       }

@@ -1,8 +1,10 @@
 // Random and hostile play: seeded streams of command lines built from the game's own words
 // (verbs, items, rooms, characters, puzzle answers, lore places) mixed with junk, capitals,
-// stray blanks, emoji and broken bytes. After every command the trust of every character stays
-// within 0 to 5, and the state reached survives a save-text round trip into a fresh engine.
-// Now and then a damaged save text is loaded, and play on whatever it gives must go on.
+// stray blanks, emoji and broken bytes. Every reply is one the contract with the window lists;
+// after every command the trust of every character stays within 0 to 5, and the state reached
+// survives a save-text round trip into a fresh engine. Now and then a damaged save text is
+// loaded, and play on whatever it gives must go on (its replies name whatever keys the damage
+// left, which no table of replies can list).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "engine/world.h"
 #include "tests/engine/probe.h"
 #include "tests/engine/round_trip.h"
+#include "tests/engine/rules_helpers.h"
 
 namespace {
 
@@ -267,7 +270,7 @@ TEST_P(RandomPlay, TrustStaysInRangeAndEveryStateSurvivesTheSaveText) {
 
     const bool endedBefore = game->mGameEnded;
     std::string reply;
-    ASSERT_NO_THROW(reply = game->ProcessCommand(line)) << context();
+    ASSERT_NO_THROW(reply = rules::Checked(line, game->ProcessCommand(line))) << context();
     if (reply.rfind("🌟 ", 0) == 0) ++endingsReached;
 
     for (const world::Character& who : world::Characters()) {

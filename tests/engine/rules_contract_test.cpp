@@ -30,6 +30,12 @@ TEST(RulesContract, EveryListedReplyHasItsMarkerAndWords) {
       {"look-at", Nothing, "look trust"},
       {"search", Nothing, "search pending crates"},
       {"help", Nothing, "help"},
+      {"inventory-empty", Nothing, "inventory"},
+      {"inventory",
+       [](Game& g) {
+         g.Hold({"plasma_torch", "keycard_fragment"});
+       },
+       "i"},
       {"status", Nothing, "status"},
 
       {"take-what", Nothing, "take"},
@@ -171,6 +177,16 @@ TEST(RulesContract, WordsAreFoundInsideLongerWordsAndInAnyCase) {
   EXPECT_EQ(rules::WordsIn("DISTRUST and Puzzles"), rules::kTrust | rules::kPuzzle);
   EXPECT_EQ(rules::WordsIn("[Jace's Trust Increased]"), rules::kTrust | rules::kTrustUp);
   EXPECT_EQ(rules::WordsIn("truth, tryst, pendant"), rules::kNone);
+}
+
+// The inventory row takes the world's items only: it must not swallow a reply the table lacks.
+TEST(RulesContract, AnInventoryRowHoldsOnlyTheWorldsItems) {
+  const rules::ReplyKind* held = rules::Classify("keycard fragment, toolkit");
+  ASSERT_NE(held, nullptr);
+  EXPECT_STREQ(held->name, "inventory");
+  for (const char* reply : {"", "toolkit, puzzle box", "toolkit,", "The service hatch is jammed."}) {
+    EXPECT_EQ(rules::Classify(reply), nullptr) << reply;
+  }
 }
 
 // A loaded state may lack flags, lore, trust and room dictionaries, or hold odd values: every

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/item_key.h"
 #include "engine/text.h"
+#include "engine/world.h"
 #include "tests/engine/probe.h"
 #include "tests/engine/round_trip.h"
 
@@ -33,7 +35,8 @@ inline unsigned WordsIn(std::string_view reply) {
 enum class Form {
   kExact,    // the whole reply
   kPassage,  // fixed opening (and closing, when given); the middle is the game's prose
-  kQuote     // fixed opening and closing around the player's own words
+  kQuote,    // fixed opening and closing around the player's own words
+  kItems     // names of the world's items, joined by ", " (what the player holds)
 };
 
 struct ReplyKind {
@@ -61,6 +64,8 @@ inline const std::vector<ReplyKind>& Contract() {
       {"look-at", F::kQuote, "You examine the ", " more closely.", kNone},
       {"search", F::kQuote, "You search the ", " carefully but find nothing of immediate interest.", kNone},
       {"help", F::kPassage, "Available commands:", "help - Show this help text", kNone},
+      {"inventory-empty", F::kExact, "Your inventory is empty.", "", kNone},
+      {"inventory", F::kItems, "", "", kNone},
       {"status", F::kPassage, "=== GAME STATUS ===", "", kTrust | kPuzzle},
       {"room-cryo", F::kPassage, "The cryo bay is dimly lit", "", kNone},
       {"room-corridor", F::kPassage, "The main corridor serves", "", kNone},
@@ -180,8 +185,27 @@ inline const std::vector<ReplyKind>& Contract() {
   return kRows;
 }
 
+// An item of the world as the inventory names it.
+inline bool IsItemName(std::string_view name) {
+  for (const world::Room& room : world::Rooms()) {
+    for (auto key : room.items) {
+      if (name == items::DisplayName(key)) return true;
+    }
+  }
+  for (auto key : items::kFragmentKeys) {
+    if (name == items::DisplayName(key)) return true;
+  }
+  return false;
+}
+
 inline bool Fits(const ReplyKind& row, std::string_view reply) {
   if (row.form == Form::kExact) return reply == row.opening;
+  if (row.form == Form::kItems) {
+    for (const std::string& name : text::Split(reply, ", ")) {
+      if (!IsItemName(name)) return false;
+    }
+    return true;
+  }
   return reply.size() >= row.opening.size() + row.closing.size() && reply.starts_with(row.opening) &&
          reply.ends_with(row.closing);
 }
@@ -223,6 +247,13 @@ inline std::string CheckContract(const std::string& line, const std::string& rep
                                       << reply;
   ++Seen()[row->name];
   return row->name;
+}
+
+// A reply the real engine gave, held to the contract on its way to the test: for tests that call
+// the engine or one of its handlers directly rather than through Game::Say.
+inline std::string Checked(const std::string& line, std::string reply) {
+  CheckContract(line, reply);
+  return reply;
 }
 
 // A game played by typing lines; every reply is held to the contract.

@@ -7,6 +7,7 @@
 #include "tests/engine/mid_game.h"
 #include "tests/engine/probe.h"
 #include "tests/engine/round_trip.h"
+#include "tests/engine/rules_helpers.h"
 
 TEST(SaveRoundTrip, FreshGame) {
   Probe g;
@@ -107,8 +108,8 @@ TEST(SaveRoundTrip, RandomWalks) {
     for (int step = 0; step < 80; ++step) {
       const std::string& command = commands[pick(rng)];
       trail += command + "; ";
-      g.ProcessCommand(command);
       SCOPED_TRACE("seed " + std::to_string(seed) + " after: " + trail);
+      rules::Checked(command, g.ProcessCommand(command));
       ExpectRoundTrip(g);
       if (::testing::Test::HasFailure()) return;
     }

@@ -8,12 +8,15 @@
 
 #include "engine/world.h"
 #include "tests/engine/probe.h"
+#include "tests/engine/rules_helpers.h"
 
 TEST(World, EverySearchWordFindsItsOwnLoreAndNoOther) {
   for (const world::LoreEntry& entry : world::Lore()) {
     for (auto word : entry.searchWords) {
       Probe g;
-      EXPECT_EQ(g.ProcessHiddenLoreSearch(std::string(word)), entry.discovery) << word;
+      EXPECT_EQ(rules::Checked("find " + std::string(word), g.ProcessHiddenLoreSearch(std::string(word))),
+                entry.discovery)
+          << word;
       for (const world::LoreEntry& other : world::Lore()) {
         EXPECT_EQ(g.LoreOn(other.key), other.key == entry.key) << word << " -> " << other.key;
       }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Shows that scripts/check_layers.sh sees every spelling of an upward include that compiles: builds
-# a tiny project laid out like ours in a temporary folder, with one copy of the script, and changes
-# one file per case. Usage: run.sh [CMAKE [CXX_COMPILER]]
+# Shows that scripts/check_layers.sh sees every spelling of an upward include that compiles, even
+# one layer up, and trusts no include record that ninja marks out of date: builds a tiny project
+# laid out like ours in a temporary folder, with one copy of the script, and changes one file per
+# case. Usage: run.sh [CMAKE [CXX_COMPILER]]
 set -euo pipefail
 cmake=${1:-cmake}
 cxx=${2:-c++}
@@ -85,6 +86,7 @@ cases=(  # layer|line put first in its file|what it shows|the reason the check m
   "engine|#include <QtCore/qstring.h>|Qt in the engine|(engine) uses Qt"
   "about|#include \"app/version.h\"|a generated header above|(about) uses <build>/generated/app/version.h"
   "platform|#include \"window/window.h\"|platform reaching the window|(platform) uses window/window.h"
+  "about|#include \"window/window.h\"|one layer up|(about) uses window/window.h"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r layer line what reason <<<"$c"
@@ -93,6 +95,19 @@ for c in "${cases[@]}"; do
   compile
   expect FAIL "$what" "$reason"
 done
+
+# A record ninja marks out of date (STALE) may no longer tell what the object file was built from.
+# stale WHAT COMMAND...: runs the command on one object file of the clean tree's build.
+stale() {
+  local what=$1 object="window/CMakeFiles/fixture_window.dir/window.cpp.o"
+  shift
+  clean
+  compile
+  "$@" "$out/$object"
+  expect FAIL "$what" "the record of $object is (STALE): build again"
+}
+stale "an object file deleted after the build" rm -f
+stale "an object file newer than its record" touch -d '+1 hour'
 
 clean
 compile

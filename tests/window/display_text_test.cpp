@@ -1,4 +1,6 @@
 // Text as the window shows it: invisible break opportunities in long runs, labels cut to size.
+// The bounds are written out as the README promises them (a word of 256 characters, 512 costly
+// characters, 200 lines, 20,000 characters a block and 10,000 a label), not read from the code.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -8,20 +10,18 @@
 namespace {
 
 TEST(DisplayText, ShortRunsAndGameTextComeBackUnchanged) {
-  const QString texts[] = {"", "look", QString(display::kLongestUnbrokenRun, '#'),
-                           QString(300, 'a').replace(100, 1, " ").replace(250, 1, "\n"),
+  const QString texts[] = {"", "look", QString(256, '#'), QString(300, 'a').replace(100, 1, " ").replace(250, 1, "\n"),
                            QString::fromUtf8("\xF0\x9F\x93\x9A Lore found")};
   for (const QString& text : texts) EXPECT_EQ(display::WithLineBreaks(text), text);
 }
 
 TEST(DisplayText, LongRunsGetAZeroWidthSpaceAfterEachFullStretch) {
   const QChar zws(0x200B);
-  const qsizetype n = display::kLongestUnbrokenRun;
-  EXPECT_EQ(display::WithLineBreaks(QString(n + 1, 'A')), QString(n, 'A') + zws + "A");
-  EXPECT_EQ(display::WithLineBreaks("go " + QString(2 * n, 'B') + " on"),
-            "go " + QString(n, 'B') + zws + QString(n, 'B') + " on");
+  EXPECT_EQ(display::WithLineBreaks(QString(257, 'A')), QString(256, 'A') + zws + "A");
+  EXPECT_EQ(display::WithLineBreaks("go " + QString(512, 'B') + " on"),
+            "go " + QString(256, 'B') + zws + QString(256, 'B') + " on");
   // A no-break space does not break a line, so it does not end a run.
-  const QString nbsp = QString(n, 'C') + QChar(0x00A0) + "C";
+  const QString nbsp = QString(256, 'C') + QChar(0x00A0) + "C";
   EXPECT_EQ(display::WithLineBreaks(nbsp).count(zws), 1);
 
   // Never between the halves of a surrogate pair: the text reads the same without the spaces.
@@ -39,30 +39,30 @@ TEST(DisplayText, LongRunsGetAZeroWidthSpaceAfterEachFullStretch) {
 
 TEST(DisplayText, LabelsAreCutToWhatTheyCanShow) {
   EXPECT_EQ(display::ForLabel("Location: Cryo bay"), "Location: Cryo bay");
-  const QString fits = QString("word ").repeated(display::kMaxLabelCharacters / 5);
-  ASSERT_EQ(fits.size(), display::kMaxLabelCharacters);
+  const QString fits = QString("word ").repeated(2000);
+  ASSERT_EQ(fits.size(), 10000);
   EXPECT_EQ(display::ForLabel(fits), fits);
 
-  QString cut = display::ForLabel(QString(3 * display::kMaxLabelCharacters, 'x'));
+  QString cut = display::ForLabel(QString(30000, 'x'));
   EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
-  EXPECT_EQ(cut.remove(QChar(0x200B)).size(), display::kMaxLabelCharacters);
+  EXPECT_EQ(cut.remove(QChar(0x200B)).size(), 10000);
 }
 
 TEST(DisplayText, ABlockIsCutToWhatTheOutputShouldKeep) {
-  const QString fits = QString("word ").repeated(display::kMaxBlockCharacters / 5);
-  ASSERT_EQ(fits.size(), display::kMaxBlockCharacters);
+  const QString fits = QString("word ").repeated(4000);
+  ASSERT_EQ(fits.size(), 20000);
   EXPECT_EQ(display::ForOutput(fits), fits);
   const QString cut = display::ForOutput(fits + "more");
-  EXPECT_EQ(cut, fits.left(display::kMaxBlockCharacters - 1) + QChar(0x2026));
+  EXPECT_EQ(cut, fits.left(19999) + QChar(0x2026));
 }
 
 TEST(DisplayText, ABlockShowsABoundedNumberOfCostlyCharacters) {
   const QString marker = QString::fromUtf8("\xF0\x9F\x92\xA5");  // two UTF-16 units
-  const qsizetype n = display::kMaxCostlyCharacters;
+  const qsizetype n = 512;
   // Game text with its markers and bullets, and any amount of letters, is shown whole.
   const QString reply = marker + " Lt. Jace Thorn: 'Thanks.' \u2022 trust increased \u2026";
   EXPECT_EQ(display::ForOutput(reply), reply);
-  const QString letters = QString("word ").repeated(display::kMaxBlockCharacters / 5);
+  const QString letters = QString("word ").repeated(4000);
   EXPECT_EQ(display::ForOutput(letters), letters);
   // (Long runs get their invisible breaks; compare without them.)
   auto plain = [](QString text) { return text.remove(QChar(0x200B)); };
@@ -79,7 +79,7 @@ TEST(DisplayText, ABlockShowsABoundedNumberOfCostlyCharacters) {
 }
 
 TEST(DisplayText, TabsControlsAndChangesOfScriptOrDirectionCountAsCostly) {
-  const qsizetype n = display::kMaxCostlyCharacters;
+  const qsizetype n = 512;
   auto plain = [](QString text) { return text.remove(QChar(0x200B)); };
   const QChar alef(0x05D0), alpha(0x03B1);
   // Each tab is laid out as a stretch of its own, each change of script or writing direction
@@ -114,7 +114,7 @@ TEST(DisplayText, TabsControlsAndChangesOfScriptOrDirectionCountAsCostly) {
 }
 
 TEST(DisplayText, ABlockAndALabelShowABoundedNumberOfLines) {
-  const qsizetype n = display::kMaxLines;
+  const qsizetype n = 200;
   const QChar ellipsis(0x2026);
   // Every form Qt starts a new block or line at; "\r\n" is one line end.
   const QString forms[] = {"\n",

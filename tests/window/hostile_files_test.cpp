@@ -149,6 +149,36 @@ TEST_F(HostileFiles, APipeInTheSavesPlaceIsRefusedWithoutWaitingForIt) {
   EXPECT_EQ(WinMainProbe::Game(*window).get(), &game);
 }
 
+// The limit the README promises, and a file of exactly that size is still a save.
+TEST(TextFile, AFileOfTheLimitIsReadAndOneByteMoreIsRefused) {
+  EXPECT_EQ(textfile::kMaxSaveBytes, 262144);
+  struct Case {
+    qsizetype size;
+    const char* refusal;  // null: read in full
+  };
+  const Case cases[] = {
+      {262144, nullptr},
+      {262145, "The file is larger than any saved game (more than 262144 bytes)"},
+  };
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    const QString path = QDir(dir.path()).filePath(QString::number(c.size) + ".json");
+    const QByteArray bytes(c.size, 'A');
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), c.size);
+    file.close();
+    try {
+      const std::string read = textfile::ReadWhole(path);
+      EXPECT_EQ(c.refusal, nullptr) << "read " << read.size() << " bytes";
+      EXPECT_EQ(read, bytes.toStdString());
+    } catch (const FileAccessError& error) {
+      EXPECT_STREQ(error.what(), c.refusal);
+    }
+  }
+}
+
 // procfs shows its files as regular files of size 0 that read as text: one that is larger when
 // read than when it was measured, as a file that grows while it is read.
 TEST(TextFile, AFileThatGrowsWhileItIsReadIsRefused) {
