@@ -82,16 +82,19 @@ close_game() {
   [ "$status" -eq 0 ] || fail "the program exited with status $status after its window was closed"
 }
 
+# Sets $found to a visible window whose name matches $1; a program that has died ends the wait too.
+found=""
+window_named() {
+  found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$found" ] || app_gone
+}
+
 start_program
 
-# The splash stays up for 3 s before the game window shows; a program that dies meanwhile ends the wait.
-wid=""
-game_window() {
-  wid=$(xdotool search --onlyvisible --name '^Vantrelle$' 2>/dev/null | head -n 1)
-  [ -n "$wid" ] || app_gone
-}
-poll 30 game_window || fail "the game window did not appear within 30 s"
+# The splash stays up for 3 s before the game window shows.
+poll 30 window_named '^Vantrelle$' || fail "the game window did not appear within 30 s"
 app_gone && fail "the program exited before its game window showed"
+wid=$found
 xdotool windowfocus --sync "$wid" || fail "could not focus the game window $wid"
 
 send() {
@@ -114,15 +117,11 @@ close_game
 # Alt+F4 closes even the splash, which has no buttons: the game window comes at once instead of
 # the program ending.
 start_program
-splash=""
-splash_window() {
-  splash=$(xdotool search --onlyvisible --name '^Splash$' 2>/dev/null | head -n 1)
-  [ -n "$splash" ] || app_gone
-}
-poll 10 splash_window || fail "the splash did not appear within 10 s"
+poll 10 window_named '^Splash$' || fail "the splash did not appear within 10 s"
 app_gone && fail "the program exited before its splash showed"
-"$send_close" "$splash" || fail "could not send WM_DELETE_WINDOW to the splash $splash"
-poll 10 game_window || fail "no game window came within 10 s of closing the splash"
+"$send_close" "$found" || fail "could not send WM_DELETE_WINDOW to the splash $found"
+poll 10 window_named '^Vantrelle$' || fail "no game window came within 10 s of closing the splash"
 app_gone && fail "the program exited when its splash was closed"
+wid=$found
 close_game
 echo "PASS: route reached $room, quick save written, window closed with status 0; the splash closed early handed over"
