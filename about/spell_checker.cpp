@@ -127,7 +127,8 @@ void SpellChecker::AddToDictionary(const QString& word) {
   if (!Asks(word)) return;
   const QByteArray utf8 = word.toUtf8();
   // Enchant appends the word to the personal list however often it is added.
-  if (!enchant_dict_is_added(mDict, utf8.constData(), utf8.size())) enchant_dict_add(mDict, utf8.constData(), utf8.size());
+  if (!enchant_dict_is_added(mDict, utf8.constData(), utf8.size()))
+    enchant_dict_add(mDict, utf8.constData(), utf8.size());
   ForgetMisspellings();
 }
 

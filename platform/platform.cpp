@@ -85,16 +85,16 @@ class QtPlatformUi final : public PlatformUi {
       dialog.setAcceptMode(QFileDialog::AcceptSave);
       dialog.setFileMode(QFileDialog::AnyFile);
       // The dialog would ask about the name it returns, which is not always the file written:
-      // the one question is asked below, about that file.
+      // the extension is added and the one question asked below, about that file.
       dialog.setOption(QFileDialog::DontConfirmOverwrite);
-      if (filter) dialog.setDefaultSuffix(FirstExtension(*filter));
       const QString chosen = Chosen(dialog);
       if (chosen.isEmpty()) return chosen;
       const QString path = filter ? WithTypeExtension(chosen, *filter) : chosen;
       const QFileInfo file(path);
       if (file.fileName().startsWith('.')) {
-        ShowMessage("A save's name cannot begin with a dot: the file would be hidden, and the Load dialog would "
-                    "not show it.");
+        ShowMessage(
+            "A save's name cannot begin with a dot: the file would be hidden, and the Load dialog would "
+            "not show it.");
         start = QDir(file.absolutePath()).filePath(suggestedName);
         continue;
       }

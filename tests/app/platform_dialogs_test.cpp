@@ -207,7 +207,8 @@ TEST(PlatformDialogs, OneReplaceQuestionAboutTheFileWrittenAndNoGoesBackToTheDia
       EXPECT_EQ(person.askedByTheFileDialog, 0);
       const bool wentBack = asked && !replace;
       EXPECT_EQ(person.dialogs, wentBack ? 2 : 1);
-      EXPECT_EQ(saved.toStdString(), QDir(dir.path()).filePath(wentBack ? "another name.json" : c.written).toStdString());
+      EXPECT_EQ(saved.toStdString(),
+                QDir(dir.path()).filePath(wentBack ? "another name.json" : c.written).toStdString());
       for (const char* name : c.existing) EXPECT_EQ(ReadFile(QDir(dir.path()).filePath(name)), "the earlier save");
     }
   }
